@@ -1,0 +1,55 @@
+// assetgen OUTDIR [NAME...]: renders every registered picture (or only the named
+// ones, or those whose name starts with a given prefix ending in '*') into
+// OUTDIR/<name>.jpg at its exact size.
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageWriter>
+#include <cstdio>
+
+#include "registry.h"
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.isEmpty()) {
+        std::fprintf(stderr, "usage: assetgen OUTDIR [NAME|PREFIX*]...\n");
+        return 2;
+    }
+    const QString outDir = args.first();
+    const QStringList wanted = args.mid(1);
+    QDir().mkpath(outDir);
+
+    auto isWanted = [&](const QString& name) {
+        if (wanted.isEmpty()) return true;
+        for (const QString& w : wanted) {
+            if (w.endsWith('*') ? name.startsWith(w.chopped(1)) : name == w) return true;
+        }
+        return false;
+    };
+
+    int written = 0;
+    for (const auto& picture : assetgen::pictures()) {
+        if (!isWanted(picture.file)) continue;
+        QImage image(picture.size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            picture.draw(painter, picture.size);
+        }
+        QImageWriter writer(outDir + "/" + picture.file + ".jpg", "jpg");
+        writer.setQuality(94);
+        if (!writer.write(image)) {
+            std::fprintf(stderr, "assetgen: cannot write %s: %s\n", qPrintable(picture.file),
+                         qPrintable(writer.errorString()));
+            return 1;
+        }
+        ++written;
+    }
+    std::printf("assetgen: %d pictures written to %s\n", written, qPrintable(outDir));
+    return written > 0 ? 0 : 1;
+}
