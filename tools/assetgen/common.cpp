@@ -92,6 +92,11 @@ int drawTitleBlock(QPainter& p, QPoint topLeft, int width, double scale, bool wi
     return y;
 }
 
+void drawDataScreenBackground(QPainter& p, QSize size) {
+    fillBlueGreyGradient(p, QRect(QPoint(0, 0), size));
+    drawTitleBlock(p, QPoint(24, 18), size.width() / 2, 1.0, true);
+}
+
 void drawTaskBlock(QPainter& p, const QRect& r, double scale) {
     p.save();
     const QFont heading = sansFont(qRound(17 * scale), true);

@@ -35,6 +35,9 @@ void fillDiagonalGradient(QPainter& p, const QRect& r, const QColor& topLeft, co
 void fillSlateGradient(QPainter& p, const QRect& r);
 // The blue-grey background of the other screens.
 void fillBlueGreyGradient(QPainter& p, const QRect& r);
+// The background of the data screen and the closing screen (same picture): the
+// blue-grey gradient with the title, subtitle and credits in the top left.
+void drawDataScreenBackground(QPainter& p, QSize size);
 
 // Text: lines centred (or aligned) in a rectangle, one below the other.
 void drawTextLines(QPainter& p, const QRect& r, const QStringList& lines, const QFont& font,
