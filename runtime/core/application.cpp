@@ -1,0 +1,214 @@
+#include "runtime/core/application.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace kestrav {
+
+Application::Application() = default;
+
+Application::~Application() {
+    // Forms own controls that the scheduler points to; forget those first.
+    scheduler_.clear();
+}
+
+void Application::registerForm(std::string name, FormFactory factory) { factories_[std::move(name)] = std::move(factory); }
+
+bool Application::knowsForm(std::string_view name) const { return factories_.find(name) != factories_.end(); }
+
+Form& Application::formNamed(std::string_view name) {
+    if (auto it = forms_.find(name); it != forms_.end()) return *it->second;
+    const auto factory = factories_.find(name);
+    if (factory == factories_.end()) throw std::logic_error("unknown form " + std::string(name));
+    auto form = factory->second(*this);
+    Form& ref = *form;
+    forms_.emplace(std::string(name), std::move(form));
+    return ref;
+}
+
+void Application::start(std::string_view startForm) {
+    started_ = true;
+    dispatch([&] { Show(formNamed(startForm)); });
+}
+
+void Application::Show(Form& form) {
+    if (ended_ || error_) return;
+    if (!form.loaded()) {
+        form.load();
+        loaded_.push_back(&form);
+        for (Timer* t : form.timers()) timerChanged(*t);
+        if (observer_) observer_->formLoaded(form);
+    }
+    if (observer_) observer_->formShown(form);
+}
+
+void Application::Unload(Form& form) {
+    if (!form.loaded()) return;
+    for (Timer* t : form.timers()) scheduler_.disarm(*t);
+    if (pressedPicture_ && &pressedPicture_->form() == &form) pressedPicture_ = nullptr;
+    if (capturedBox_ && &capturedBox_->form() == &form) capturedBox_ = nullptr;
+    std::erase(loaded_, &form);
+    // The handler that unloads a form may still be running inside it: its
+    // controls live until the current event is over.
+    for (auto& control : form.unload()) graveyard_.push_back(std::move(control));
+    if (observer_) observer_->formUnloaded(form);
+    if (dispatchDepth_ == 0) afterEvent();
+}
+
+std::vector<Form*> Application::Forms() const { return loaded_; }
+
+void Application::timerChanged(Timer& timer) {
+    scheduler_.disarm(timer);
+    if (timer.Enabled && timer.Interval > 0 && timer.form().loaded() && running() && !error_)
+        scheduler_.arm(timer, now_, timer.Interval);
+}
+
+void Application::advance(Millis ms) {
+    const Millis target = now_ + std::max<Millis>(ms, 0);
+    while (running()) {
+        const auto next = scheduler_.nextDeadline();
+        if (!next || *next > target) break;
+        runDue(*next);
+    }
+    now_ = std::max(now_, target);
+}
+
+void Application::runDue(Millis now) {
+    now_ = std::max(now_, now);
+    while (running()) {
+        Timer* timer = scheduler_.takeDue(now_);
+        if (!timer) break;
+        dispatch([timer] {
+            if (timer->Tick) timer->Tick();
+        });
+    }
+}
+
+std::optional<Application::Millis> Application::nextDeadline() const {
+    return running() ? scheduler_.nextDeadline() : std::nullopt;
+}
+
+void Application::dispatch(const std::function<void()>& handler) {
+    if (ended_ || error_) return;
+    ++dispatchDepth_;
+    try {
+        handler();
+    } catch (const RuntimeError& e) {
+        --dispatchDepth_;
+        fail(e);
+        return;
+    }
+    --dispatchDepth_;
+    if (dispatchDepth_ == 0) afterEvent();
+}
+
+void Application::afterEvent() {
+    graveyard_.clear();
+    if (started_ && !ended_ && loaded_.empty()) end();
+}
+
+void Application::fail(const RuntimeError& error) {
+    if (error_ || ended_) return;
+    error_ = error;
+    scheduler_.clear();  // nothing ticks while the error is reported
+    if (observer_) observer_->errorRaised(error);
+    end();
+}
+
+void Application::end() {
+    if (ended_) return;
+    ended_ = true;
+    scheduler_.clear();
+    pressedPicture_ = nullptr;
+    capturedBox_ = nullptr;
+    const auto forms = loaded_;
+    for (Form* form : forms) {
+        std::erase(loaded_, form);
+        for (auto& control : form->unload()) graveyard_.push_back(std::move(control));
+        if (observer_) observer_->formUnloaded(*form);
+    }
+    if (dispatchDepth_ == 0) graveyard_.clear();
+    if (observer_) observer_->applicationEnded();
+}
+
+// ---- input ----
+
+void Application::mousePress(Form& form, Single x, Single y, Integer button, Integer shift) {
+    if (!running() || !form.loaded()) return;
+    if (TextBox* box = form.textBoxAt(x, y)) {
+        mouseDown(*box, button, shift, x - box->Left, y - box->Top);
+        return;
+    }
+    for (Control* c : form.controls()) {
+        if (c->kind() == ControlKind::OptionButton && c->Visible && c->bounds().contains(x, y)) {
+            if (button == 1) selectOption(*static_cast<OptionButton*>(c));
+            return;
+        }
+    }
+    pressedPicture_ = form.pictureAt(x, y);
+    pressedButton_ = button;
+}
+
+void Application::mouseRelease(Form& form, Single x, Single y, Integer button, Integer shift) {
+    if (!running()) return;
+    if (capturedBox_ && capturedButton_ == button) {
+        TextBox& box = *capturedBox_;
+        mouseUp(box, button, shift, x - box.Left, y - box.Top);
+        return;
+    }
+    Image* pressed = pressedPicture_;
+    const bool sameButton = pressedButton_ == button;
+    pressedPicture_ = nullptr;
+    if (!pressed || !sameButton || button != 1 || !form.loaded() || &pressed->form() != &form) return;
+    // A click is a press and a release over the same visible, enabled picture.
+    if (form.pictureAt(x, y) != pressed || !pressed->Enabled || !pressed->Click) return;
+    dispatch([pressed] { pressed->Click(); });
+}
+
+void Application::click(Control& control) {
+    if (!running() || !control.form().loaded()) return;
+    if (control.kind() == ControlKind::OptionButton) {
+        selectOption(static_cast<OptionButton&>(control));
+        return;
+    }
+    Form& form = control.form();
+    const Rect r = control.bounds();
+    const Single x = r.left + r.width / 2, y = r.top + r.height / 2;
+    mousePress(form, x, y, 1);
+    mouseRelease(form, x, y, 1);
+}
+
+void Application::mouseDown(TextBox& box, Integer button, Integer shift, Single x, Single y) {
+    if (!running() || !box.form().loaded() || !box.Visible || !box.Enabled) return;
+    capturedBox_ = &box;
+    capturedButton_ = button;
+    if (box.MouseDown) dispatch([&box, button, shift, x, y] { box.MouseDown(button, shift, x, y); });
+}
+
+void Application::mouseUp(TextBox& box, Integer button, Integer shift, Single x, Single y) {
+    if (!running() || !box.form().loaded()) return;
+    if (capturedBox_ == &box && capturedButton_ == button) capturedBox_ = nullptr;
+    if (box.MouseUp) dispatch([&box, button, shift, x, y] { box.MouseUp(button, shift, x, y); });
+}
+
+void Application::type(TextBox& box, const Text& text) {
+    if (!running() || !box.form().loaded() || !box.Visible || !box.Enabled) return;
+    dispatch([&box, &text] { box.Text = text; });
+}
+
+void Application::selectOption(OptionButton& option) {
+    if (!running() || !option.form().loaded() || !option.Visible || !option.Enabled) return;
+    dispatch([&option] {
+        for (Control* c : option.form().controls())
+            if (c->kind() == ControlKind::OptionButton && c != &option) static_cast<OptionButton*>(c)->Value = false;
+        option.Value = true;
+        if (option.Click) option.Click();
+    });
+}
+
+void Application::closeBox(Form& form) {
+    if (!running() || !form.loaded()) return;
+    dispatch([&] { Unload(form); });
+}
+
+}  // namespace kestrav

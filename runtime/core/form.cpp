@@ -1,0 +1,131 @@
+#include "runtime/core/form.h"
+
+#include <algorithm>
+
+#include "runtime/core/application.h"
+
+namespace kestrav {
+
+Form::Form(Application& app, Design design) : app_(app), design_(std::move(design)) {}
+
+Form::~Form() = default;
+
+Control* Form::find(std::string_view name, int index) const {
+    for (const auto& c : owned_)
+        if (c->name() == name && c->index() == index) return c.get();
+    return nullptr;
+}
+
+Image* Form::pictureAt(Single x, Single y) const {
+    for (Control* c : drawn_)
+        if (c->kind() == ControlKind::Image && c->Visible && c->bounds().contains(x, y)) return static_cast<Image*>(c);
+    return nullptr;
+}
+
+TextBox* Form::textBoxAt(Single x, Single y) const {
+    for (Control* c : drawn_)
+        if (c->kind() == ControlKind::TextBox && c->Visible && c->bounds().contains(x, y))
+            return static_cast<TextBox*>(c);
+    return nullptr;
+}
+
+std::vector<Control*> Form::tabOrder() const {
+    std::vector<Control*> order;
+    for (Control* c : drawn_)
+        if (c->canTakeFocus()) order.push_back(c);
+    auto tabIndex = [](const Control* c) {
+        return c->kind() == ControlKind::TextBox ? static_cast<const TextBox*>(c)->TabIndex
+                                                 : static_cast<const OptionButton*>(c)->TabIndex;
+    };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](const Control* a, const Control* b) { return tabIndex(a) < tabIndex(b); });
+    return order;
+}
+
+Control* Form::firstInTabOrder() const {
+    for (Control* c : tabOrder())
+        if (c->Visible && c->Enabled) return c;
+    return nullptr;
+}
+
+std::optional<Form::MemberValue> Form::member(std::string_view name) const {
+    const auto it = members_.find(name);
+    if (it == members_.end()) return std::nullopt;
+    if (auto* i = std::get_if<Integer*>(&it->second)) return MemberValue{**i};
+    return MemberValue{*std::get<kestrav::Text*>(it->second)};
+}
+
+std::vector<std::string> Form::memberNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, _] : members_) names.push_back(name);
+    return names;
+}
+
+std::optional<Rect> Form::takeDirty() {
+    auto dirty = dirty_;
+    dirty_.reset();
+    return dirty;
+}
+
+void Form::markDirty(const Rect& area) {
+    if (!loaded_ || area.empty()) return;
+    dirty_ = dirty_ ? dirty_->united(area) : area;
+}
+
+void Form::markAllDirty() { markDirty({0, 0, design_.clientWidth, design_.clientHeight}); }
+
+template <class T>
+T& Form::keep(std::unique_ptr<T> control) {
+    T& ref = *control;
+    if constexpr (std::is_same_v<T, Timer>)
+        timers_.push_back(&ref);
+    else
+        drawn_.push_back(&ref);
+    owned_.push_back(std::move(control));
+    return ref;
+}
+
+Image& Form::addImage(std::string name, Rect bounds, std::string picture, int index) {
+    return keep(std::make_unique<Image>(*this, std::move(name), index, bounds, std::move(picture)));
+}
+
+TextBox& Form::addTextBox(std::string name, Rect bounds, int index) {
+    return keep(std::make_unique<TextBox>(*this, std::move(name), index, bounds));
+}
+
+OptionButton& Form::addOptionButton(std::string name, Rect bounds, int index) {
+    return keep(std::make_unique<OptionButton>(*this, std::move(name), index, bounds));
+}
+
+Shape& Form::addShape(std::string name, Rect bounds, int shape, int index) {
+    return keep(std::make_unique<Shape>(*this, std::move(name), index, bounds, shape));
+}
+
+Line& Form::addLine(std::string name, Single x1, Single y1, Single x2, Single y2, int borderWidth) {
+    return keep(std::make_unique<Line>(*this, std::move(name), -1, x1, y1, x2, y2, borderWidth));
+}
+
+Timer& Form::addTimer(std::string name, Long interval, bool enabled) {
+    return keep(std::make_unique<Timer>(*this, std::move(name), interval, enabled));
+}
+
+void Form::publish(std::string name, Integer& member) { members_[std::move(name)] = &member; }
+void Form::publish(std::string name, kestrav::Text& member) { members_[std::move(name)] = &member; }
+
+void Form::load() {
+    build();
+    loaded_ = true;
+    markAllDirty();
+}
+
+std::vector<std::unique_ptr<Control>> Form::unload() {
+    loaded_ = false;
+    dirty_.reset();
+    drawn_.clear();
+    timers_.clear();
+    auto old = std::move(owned_);
+    owned_.clear();
+    return old;
+}
+
+}  // namespace kestrav

@@ -1,0 +1,21 @@
+#include "runtime/core/runtime_error.h"
+
+namespace kestrav {
+
+const char* errorKindName(ErrorKind kind) {
+    switch (kind) {
+        case ErrorKind::Overflow: return "Overflow";
+        case ErrorKind::IndexOutOfRange: return "IndexOutOfRange";
+        case ErrorKind::DivisionByZero: return "DivisionByZero";
+        case ErrorKind::TypeMismatch: return "TypeMismatch";
+    }
+    return "RuntimeError";
+}
+
+int errorCode(ErrorKind kind) { return static_cast<int>(kind); }
+
+RuntimeError::RuntimeError(ErrorKind kind)
+    : std::runtime_error("run-time error " + std::to_string(errorCode(kind)) + ": " + errorKindName(kind)),
+      kind_(kind) {}
+
+}  // namespace kestrav
