@@ -1,0 +1,22 @@
+# Shared by the project's scripts: installs the Debian packages a step needs,
+# only when one is missing (apt-get update first), as root or through sudo.
+#   ensure_packages PKG...
+
+kestrav_build_packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev
+                        fonts-liberation2 fonts-dejavu-core)
+kestrav_display_packages=(xvfb xdotool imagemagick x11-utils)
+kestrav_sanitizer_packages=(clang libclang-rt-14-dev)
+
+ensure_packages() {
+    local missing=()
+    local pkg
+    for pkg in "$@"; do
+        dpkg -s "$pkg" >/dev/null 2>&1 || missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
