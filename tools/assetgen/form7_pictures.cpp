@@ -1,0 +1,225 @@
+// The measurement screen: its background, the column headings, the prompt and
+// the wrong-answer message, the captions over the picture sequences, the ten
+// row buttons, the check button and the correct mark. (The sequence frames
+// themselves are drawn elsewhere.)
+#include <cmath>
+
+#include "common.h"
+#include "fitted_text.h"
+#include "registry.h"
+
+namespace assetgen {
+namespace {
+
+const QSize kScreen{912, 684};
+
+// Where the pictures stand on the screen, in pixels (layout twips / 15).
+const QPoint kPrompt{376, 136};
+const QPoint kWrong{264, 96};
+
+// The table's grid, drawn by the screen itself: header cells between x 128 and
+// 368 from y 136 to 184, the body from x 8 to 368 down to y 512.
+const QRect kHeaderBand{128, 136, 240, 48};
+const QRect kTableBody{8, 184, 360, 328};
+
+// The header cells are pale; the headings use the same ground so they merge with them.
+const QColor kHeaderPaper{0xee, 0xf0, 0xfa};
+
+void fillScreenUnder(QPainter& p, QSize size, QPoint at) {
+    fitted::fillGradientUnder(p, size, kScreen, at, colour::slateBlue, colour::lavender);
+}
+
+void drawBackground(QPainter& p, QSize size) {
+    fillSlateGradient(p, QRect(QPoint(0, 0), size));
+    drawTitleBlock(p, QPoint(16, 8), 480, 1.0, false);
+    // A light wash under the table body and a pale header band make the grid
+    // read as one table; everything else (the picture area on the right) stays plain.
+    p.fillRect(kTableBody, QColor(255, 255, 255, 46));
+    p.fillRect(kHeaderBand, kHeaderPaper);
+}
+
+void drawHeading(QPainter& p, QSize size, const QStringList& lines) {
+    p.fillRect(QRect(QPoint(0, 0), size), kHeaderPaper);
+    const QRect inner(0, 1, size.width(), size.height() - 2);
+    QFont f = fitted::fit(lines, inner.size(), true, fitted::Face::Condensed, 10, 8);
+    // The length heading's second line is a hair too wide even at 8 px: tighten it a little.
+    if (!fitted::fits(lines, inner.size(), f)) f.setLetterSpacing(QFont::AbsoluteSpacing, -0.25);
+    fitted::drawLines(p, inner, lines, f, colour::ink);
+}
+
+// The captions over the picture sequences: pale plates with a rounded slate
+// rim, standing on the gradient. The zeroing caption is tall enough to carry
+// a small dial gauge above its words.
+struct Caption {
+    QSize size;
+    QPoint at;
+    QStringList lines;
+    bool dial;
+};
+
+const Caption kReading{{93, 29}, {675, 100}, {QStringLiteral("ОТЧИТАНЕ")}, false};
+const Caption kMounting{{145, 56}, {664, 80}, {QStringLiteral("монтиране"), QStringLiteral("на образеца")}, false};
+const Caption kLoading{{144, 53}, {664, 80}, {QStringLiteral("прилагане"), QStringLiteral("на натоварването")}, false};
+const Caption kZeroing{{136, 76}, {664, 72}, {QStringLiteral("нулиране"), QStringLiteral("на индикатора")}, true};
+const int kDialHeight = 30;
+
+QRect captionText(const Caption& c) {
+    QRect r = QRect(QPoint(0, 0), c.size).adjusted(6, 3, -6, -3);
+    if (c.dial) r.setTop(r.top() + kDialHeight);
+    return r;
+}
+
+// One size for all captions, so the sequences are announced alike.
+int captionPixelSize() {
+    for (int px = 17; px > 10; --px) {
+        bool all = true;
+        for (const Caption* c : {&kReading, &kMounting, &kLoading, &kZeroing})
+            all = all && fitted::fits(c->lines, captionText(*c).size(), fitted::font(px, true));
+        if (all) return px;
+    }
+    return 10;
+}
+
+void drawDial(QPainter& p, QPointF centre, double radius) {
+    p.save();
+    p.setPen(QPen(QColor(0x3a, 0x40, 0x4c), 2));
+    p.setBrush(QColor(0xc8, 0xcc, 0xd4));
+    p.drawEllipse(centre, radius, radius);
+    p.setPen(QPen(QColor(0x60, 0x66, 0x70), 1));
+    p.setBrush(Qt::white);
+    p.drawEllipse(centre, radius - 3, radius - 3);
+    p.setPen(QPen(colour::ink, 1));
+    for (int i = 0; i < 20; ++i) {
+        const double a = i * 2 * M_PI / 20;
+        const double inner = (i % 5 == 0) ? radius - 8 : radius - 6;
+        const QPointF d(std::sin(a), -std::cos(a));
+        p.drawLine(centre + d * inner, centre + d * (radius - 4));
+    }
+    // The needle stands on zero.
+    p.setPen(QPen(colour::wrongRed, 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(centre + QPointF(0, 3), centre + QPointF(0, -(radius - 5)));
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour::ink);
+    p.drawEllipse(centre, 1.6, 1.6);
+    p.restore();
+}
+
+void drawCaptionPlate(QPainter& p, QSize size, const Caption& c) {
+    fillScreenUnder(p, size, c.at);
+    const QRectF plate = QRectF(QPoint(0, 0), size).adjusted(1, 1, -1, -1);
+    p.save();
+    p.setPen(QPen(colour::slateBlue.darker(125), 2));
+    p.setBrush(colour::labelPaper);
+    p.drawRoundedRect(plate, 6, 6);
+    p.restore();
+    if (c.dial) drawDial(p, QPointF(size.width() / 2.0, 4 + kDialHeight / 2.0), kDialHeight / 2.0 - 1);
+    fitted::drawLines(p, captionText(c), c.lines, fitted::font(captionPixelSize(), true), colour::ink);
+}
+
+void drawPrompt(QPainter& p, QSize size) {
+    const QStringList lines{QStringLiteral("пресметнете и въведете"), QStringLiteral("удължението Δl [mm]")};
+    fillScreenUnder(p, size, kPrompt);
+    const QRectF plate = QRectF(QPoint(0, 0), size).adjusted(0.5, 0.5, -0.5, -0.5);
+    p.save();
+    p.setPen(QPen(QColor(0xa8, 0xae, 0xbe), 1));
+    p.setBrush(colour::labelPaper);
+    p.drawRoundedRect(plate, 4, 4);
+    p.restore();
+    const QRect inner = QRect(QPoint(0, 0), size).adjusted(4, 2, -4, -2);
+    fitted::drawLines(p, inner, lines, fitted::fit(lines, inner.size(), true, fitted::Face::Regular, 14), colour::ink);
+}
+
+// The screen blinks a frame around this picture, so it carries no rim of its own.
+void drawWrongMessage(QPainter& p, QSize size) {
+    p.fillRect(QRect(QPoint(0, 0), size), QColor(0xfd, 0xec, 0xea));
+    const QString word = QStringLiteral("грешно:");
+    const QString formula = QStringLiteral(" Δl = l − lo");
+    const QFont bold = fitted::font(12, true);
+    const QFont plain = fitted::font(12, false);
+    const QFontMetrics fb(bold), fp(plain);
+    const int total = fb.horizontalAdvance(word) + fp.horizontalAdvance(formula);
+    const int x = (size.width() - total) / 2;
+    const int baseline = (size.height() + fb.ascent() - fb.descent()) / 2;
+    p.setFont(bold);
+    p.setPen(colour::wrongRed);
+    p.drawText(QPoint(x, baseline), word);
+    p.setFont(plain);
+    p.setPen(colour::ink);
+    p.drawText(QPoint(x + fb.horizontalAdvance(word), baseline), formula);
+}
+
+struct RowButton {
+    const char* file;
+    QSize size;
+    const char* week;
+};
+
+const RowButton kRowButtons[] = {
+    {"Form7_Image4", {96, 26}, "за първата седмица"},   {"Form7_Image5", {94, 24}, "за втората седмица"},
+    {"Form7_Image6", {88, 23}, "за третата седмица"},   {"Form7_Image7", {109, 24}, "за четвъртата седмица"},
+    {"Form7_Image8", {87, 23}, "за петата седмица"},    {"Form7_Image9", {92, 23}, "за шестата седмица"},
+    {"Form7_Image10", {92, 22}, "за седмата седмица"},  {"Form7_Image11", {87, 23}, "за осмата седмица"},
+    {"Form7_Image12", {96, 22}, "за деветата седмица"}, {"Form7_Image13", {95, 23}, "за десетата седмица"},
+};
+
+const QString kClickHere = QStringLiteral("натиснете тук");
+
+QRect rowButtonText(QSize size) { return QRect(QPoint(0, 0), size).adjusted(1, 1, -1, -1); }
+
+// One size for every row button, the largest at which all ten fit, so the
+// column of buttons reads evenly although their pictures differ in size.
+int rowButtonPixelSize() {
+    for (int px = 10; px > 8; --px) {
+        bool all = true;
+        for (const RowButton& b : kRowButtons) {
+            const QStringList lines{kClickHere, QString::fromUtf8(b.week)};
+            all = all && fitted::fits(lines, rowButtonText(b.size).size(), fitted::font(px, false, fitted::Face::Condensed));
+        }
+        if (all) return px;
+    }
+    return 8;
+}
+
+void drawRowButton(QPainter& p, QSize size, const QString& week, int px) {
+    const QRect r(QPoint(0, 0), size);
+    p.fillRect(r, colour::buttonFace);
+    drawButtonFace(p, r.adjusted(0, 0, -1, -1), colour::buttonFace);
+    fitted::drawLines(p, rowButtonText(size), {kClickHere, week}, fitted::font(px, false, fitted::Face::Condensed),
+                      colour::ink);
+}
+
+void registerForm7() {
+    registerPicture("Form7", kScreen, drawBackground);
+
+    registerPicture("Form7_Image1", {58, 27}, [](QPainter& p, QSize s) {
+        drawHeading(p, s, {QStringLiteral("време в"), QStringLiteral("часове")});
+    });
+    registerPicture("Form7_Image25", {79, 35}, [](QPainter& p, QSize s) {
+        drawHeading(p, s, {QStringLiteral("текуща дължина"), QStringLiteral("на образеца l [mm]")});
+    });
+    registerPicture("Form7_Image2", {65, 26}, [](QPainter& p, QSize s) {
+        drawHeading(p, s, {QStringLiteral("удължение"), QStringLiteral("Δl [mm]")});
+    });
+    registerPicture("Form7_Image26", {162, 38}, drawPrompt);
+    registerPicture("Form7_Image28", {139, 21}, drawWrongMessage);
+
+    registerPicture("Form7_Image3", kReading.size, [](QPainter& p, QSize s) { drawCaptionPlate(p, s, kReading); });
+    registerPicture("Form7_Image42", kMounting.size, [](QPainter& p, QSize s) { drawCaptionPlate(p, s, kMounting); });
+    registerPicture("Form7_Image55", kLoading.size, [](QPainter& p, QSize s) { drawCaptionPlate(p, s, kLoading); });
+    registerPicture("Form7_Image63", kZeroing.size, [](QPainter& p, QSize s) { drawCaptionPlate(p, s, kZeroing); });
+
+    const int buttonPx = rowButtonPixelSize();
+    for (const RowButton& b : kRowButtons) {
+        const QString week = QString::fromUtf8(b.week);
+        registerPicture(QString::fromLatin1(b.file), b.size,
+                        [week, buttonPx](QPainter& p, QSize s) { drawRowButton(p, s, week, buttonPx); });
+    }
+
+    registerPicture("Form7_Image27", {80, 27}, drawCheckButton);
+    registerPicture("Form7_Image30", {45, 17}, drawCorrectMark);
+}
+
+ASSETGEN_FORM(registerForm7);
+
+}  // namespace
+}  // namespace assetgen
