@@ -1,8 +1,13 @@
 #pragma once
-// The measurement screen: ten weekly readings of the creep test.
+// The measurement screen: ten weekly readings of the creep test. Each row's
+// button plays the picture sequences of the test, shows the specimen's length
+// under the creep law, and the row's elongation is checked and kept.
 #include <array>
+#include <functional>
+#include <vector>
 
 #include "runtime/core/application.h"
+#include "runtime/core/control_array.h"
 #include "runtime/core/form.h"
 
 namespace kestrav {
@@ -18,7 +23,58 @@ public:
     Integer b(int i) const;
 
 private:
+    // A picture sequence: frames lying on top of each other, played by one timer.
+    struct Chain {
+        Timer* timer = nullptr;
+        std::vector<Image*> frames;
+        std::function<void()> endActions;
+    };
+
     void build() override;
+    void buildRows();
+    void buildSequences();
+
+    void Timer1_Timer();
+    void Timer3_Timer();
+    void playChain(Chain& chain);
+    void Image4_Click();
+    void RowButton_Click(int buttonRow);
+    void Image27_Click(int index);
+
+    double lengthAt(Integer row);  // the creep law for rows 1..9
+    Integer& memberOfRow(Integer row);
+
+    Integer rowIndex = 0;    // the current row; 10 once all ten are accepted
+    Integer rootDegree = 0;  // n of the time root: 3 for k1 below 6, else 4
+    double currentLength = 0;
+    Text lengthText;
+    Text answerText;
+    Integer answerValue = 0;
+
+    std::array<Image*, 10> rowButtons{};  // Image4 ... Image13
+    std::array<TextBox*, 10> timeBoxes{}; // Text1 ... Text10
+    ControlArray<Shape> Shape1;
+    ControlArray<TextBox> Text11;
+    ControlArray<TextBox> Text30;
+    ControlArray<Image> Image27;
+    ControlArray<Image> Image30;
+    TextBox* Text31 = nullptr;
+    Image* Image3 = nullptr;
+    Image* Image14 = nullptr;
+    Image* Image26 = nullptr;
+    Image* Image28 = nullptr;
+    Image* Image29 = nullptr;
+    Image* Image42 = nullptr;
+    Image* Image54 = nullptr;
+    Image* Image55 = nullptr;
+    Image* Image56 = nullptr;
+    Image* Image63 = nullptr;
+    Timer* Timer1 = nullptr;
+    Timer* Timer2 = nullptr;
+    Timer* Timer4 = nullptr;
+    Timer* Timer5 = nullptr;
+    Timer* Timer6 = nullptr;
+    Chain mounting, loading, zeroing, reading;
 };
 
 }  // namespace kestrav
