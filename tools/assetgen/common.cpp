@@ -58,43 +58,92 @@ void drawTextLines(QPainter& p, const QRect& r, const QStringList& lines, const 
     p.restore();
 }
 
-int drawTitleBlock(QPainter& p, QPoint topLeft, int width, double scale, bool withCredits) {
-    const int titleSize = qRound(22 * scale);
-    QRect r(topLeft.x(), topLeft.y(), width, 0);
-    const QFont title = sansFont(titleSize, true);
+namespace {
+
+// A line that is too wide is broken at the word that best balances the two halves.
+QStringList balancedLines(const QString& line, const QFontMetrics& fm, int width) {
+    if (fm.horizontalAdvance(line) <= width) return {line};
+    const QStringList words = line.split(' ');
+    QStringList best{line};
+    int bestWidth = fm.horizontalAdvance(line);
+    for (int i = 1; i < words.size(); ++i) {
+        const QString a = words.mid(0, i).join(' '), b = words.mid(i).join(' ');
+        const int w = qMax(fm.horizontalAdvance(a), fm.horizontalAdvance(b));
+        if (w < bestWidth) {
+            bestWidth = w;
+            best = {a, b};
+        }
+    }
+    return best;
+}
+
+struct TitleSizes {
+    int title, subtitle, credits, afterTitle, afterSubtitle;
+};
+
+// Title in two lines, subtitle, then the credit lines, each wrapped to `width`.
+int drawTitleLines(QPainter& p, QPoint topLeft, int width, const TitleSizes& s, bool withCredits) {
+    p.save();
+    const QFont title = sansFont(s.title, true);
     const QFontMetrics fm(title);
-    QStringList titleLines{QStringLiteral("ИЗПИТВАНЕ НА ПЪЛЗЕНЕ"), QStringLiteral("ПРИ ЕДНООСНО ОПЪВАНЕ")};
+    const QStringList titleLines{QStringLiteral("ИЗПИТВАНЕ НА ПЪЛЗЕНЕ"), QStringLiteral("ПРИ ЕДНООСНО ОПЪВАНЕ")};
     int y = topLeft.y();
+    p.setFont(title);
     // A soft shadow keeps the white title readable on the lighter end of the gradient.
     for (const QString& line : titleLines) {
-        QRect lr(r.left(), y, width, fm.height());
-        p.setFont(title);
+        const QRect lr(topLeft.x(), y, width, fm.height());
         p.setPen(QColor(0, 0, 0, 90));
         p.drawText(lr.translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter, line);
         p.setPen(colour::titleInk);
         p.drawText(lr, Qt::AlignLeft | Qt::AlignVCenter, line);
         y += fm.height();
     }
-    y += qRound(4 * scale);
-    const QFont subtitle = sansFont(qRound(16 * scale), false, true);
-    drawTextLines(p, QRect(r.left(), y, width, QFontMetrics(subtitle).height()), {QStringLiteral("виртуално изпитване")},
-                  subtitle, QColor(0xf0, 0xf0, 0xff), Qt::AlignLeft | Qt::AlignTop);
-    y += QFontMetrics(subtitle).height() + qRound(10 * scale);
+    y += s.afterTitle;
+    const QFont subtitle = sansFont(s.subtitle, false, true);
+    const int subtitleHeight = QFontMetrics(subtitle).height();
+    drawTextLines(p, QRect(topLeft.x(), y, width, subtitleHeight), {QStringLiteral("виртуално изпитване")}, subtitle,
+                  QColor(0xf0, 0xf0, 0xff), Qt::AlignLeft | Qt::AlignTop);
+    y += subtitleHeight + s.afterSubtitle;
     if (withCredits) {
-        const QFont credits = sansFont(qRound(12 * scale));
-        const QStringList lines{QStringLiteral("Катедра „Съпротивление на материалите“"),
-                                QStringLiteral("Лабораторно упражнение по съпротивление на материалите")};
-        const int h = QFontMetrics(credits).height() * int(lines.size());
-        drawTextLines(p, QRect(r.left(), y, width, h), lines, credits, QColor(0xe8, 0xea, 0xf6),
-                      Qt::AlignLeft | Qt::AlignTop);
-        y += h;
+        const QFont credits = sansFont(s.credits);
+        const QFontMetrics cm(credits);
+        p.setFont(credits);
+        p.setPen(QColor(0xe8, 0xea, 0xf6));
+        for (const QString& line : {QStringLiteral("Катедра „Съпротивление на материалите“"),
+                                    QStringLiteral("Лабораторно упражнение по съпротивление на материалите")}) {
+            for (const QString& part : balancedLines(line, cm, width)) {
+                p.drawText(QRect(topLeft.x(), y, width, cm.height()), Qt::AlignLeft | Qt::AlignVCenter, part);
+                y += cm.height();
+            }
+        }
     }
+    p.restore();
     return y;
+}
+
+}  // namespace
+
+int drawTitleBlock(QPainter& p, QPoint topLeft, int width, double scale, bool withCredits) {
+    const TitleSizes sizes{qRound(22 * scale), qRound(16 * scale), qRound(12 * scale), qRound(4 * scale),
+                           qRound(10 * scale)};
+    return drawTitleLines(p, topLeft, width, sizes, withCredits);
+}
+
+void fillGradientPatch(QPainter& p, QSize patch, QPoint at, QSize whole, const QColor& topLeft,
+                       const QColor& bottomRight) {
+    p.save();
+    p.setClipRect(QRect(QPoint(0, 0), patch));
+    p.translate(-at);
+    fillDiagonalGradient(p, QRect(QPoint(0, 0), whole), topLeft, bottomRight);
+    p.restore();
 }
 
 void drawDataScreenBackground(QPainter& p, QSize size) {
     fillBlueGreyGradient(p, QRect(QPoint(0, 0), size));
-    drawTitleBlock(p, QPoint(24, 18), size.width() / 2, 1.0, true);
+    // The data screen shows this picture 21 px higher than the closing screen and puts
+    // its own heading 117 px down and the machine photograph 448 px across, so the
+    // title block is compact and stays inside that corner on both screens.
+    drawTitleLines(p, QPoint(22, 29), 410, TitleSizes{17, 12, 10, 2, 5}, true);
 }
 
 void drawTaskBlock(QPainter& p, const QRect& r, double scale) {
@@ -112,6 +161,36 @@ void drawTaskBlock(QPainter& p, const QRect& r, double scale) {
                QStringLiteral("Да се изпитат призматични образци на едноосно опъване при продължително "
                               "натоварване и постоянно напрежение и да се построи деформационната диаграма."));
     p.restore();
+}
+
+void dropShadow(QPainter& p, const QRect& picture, int offset) {
+    p.save();
+    p.setPen(Qt::NoPen);
+    // Layered translucent rectangles fade the shadow out over a few pixels.
+    for (int i = 4; i >= 1; --i) {
+        p.setBrush(QColor(0x10, 0x18, 0x30, 14 + 6 * (4 - i)));
+        p.drawRoundedRect(QRectF(picture.translated(offset, offset)).adjusted(-i, -i, i, i), i + 1, i + 1);
+    }
+    p.restore();
+}
+
+void drawTaskPanel(QPainter& p, const QRect& area, double scale) {
+    // The panel is as high as its text needs, at most `area`.
+    const int pad = qRound(14 * scale);
+    const QFont heading = sansFont(qRound(17 * scale), true);
+    const QFont body = sansFont(qRound(15 * scale));
+    const QRect text = QFontMetrics(body).boundingRect(
+        QRect(0, 0, area.width() - 2 * pad, 1000), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+        QStringLiteral("Да се изпитат призматични образци на едноосно опъване при продължително "
+                       "натоварване и постоянно напрежение и да се построи деформационната диаграма."));
+    const int needed = 2 * pad + QFontMetrics(heading).height() + qRound(6 * scale) + text.height();
+    const QRect r(area.left(), area.top(), area.width(), qMin(area.height(), needed));
+    p.save();
+    p.setPen(QPen(QColor(255, 255, 255, 120), 1));
+    p.setBrush(QColor(255, 255, 255, 70));
+    p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 8 * scale, 8 * scale);
+    p.restore();
+    drawTaskBlock(p, r.adjusted(pad, pad - 2, -pad, -pad + 2), scale);
 }
 
 void drawLabel(QPainter& p, QSize size, const QStringList& lines, int pixelSize, bool bold) {

@@ -35,6 +35,10 @@ void fillDiagonalGradient(QPainter& p, const QRect& r, const QColor& topLeft, co
 void fillSlateGradient(QPainter& p, const QRect& r);
 // The blue-grey background of the other screens.
 void fillBlueGreyGradient(QPainter& p, const QRect& r);
+// The part of a whole screen's diagonal gradient that a small picture placed at
+// `at` covers, so the picture sits seamlessly on the screen's background.
+void fillGradientPatch(QPainter& p, QSize patch, QPoint at, QSize whole, const QColor& topLeft,
+                       const QColor& bottomRight);
 // The background of the data screen and the closing screen (same picture): the
 // blue-grey gradient with the title, subtitle and credits in the top left.
 void drawDataScreenBackground(QPainter& p, QSize size);
@@ -49,6 +53,10 @@ void drawTextLines(QPainter& p, const QRect& r, const QStringList& lines, const 
 int drawTitleBlock(QPainter& p, QPoint topLeft, int width, double scale = 1.0, bool withCredits = true);
 // «ЗАДАЧА:» and the task, wrapped into `r`.
 void drawTaskBlock(QPainter& p, const QRect& r, double scale = 1.0);
+// A soft shadow around the place where a picture will stand on this background.
+void dropShadow(QPainter& p, const QRect& picture, int offset = 4);
+// The task block on a soft pale panel (the title and confirmation screens).
+void drawTaskPanel(QPainter& p, const QRect& r, double scale = 1.0);
 
 // Small pictures that stand beside controls.
 // A label: dark text on a pale ground with a thin rim.

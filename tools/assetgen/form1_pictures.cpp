@@ -1,5 +1,7 @@
 // The title screen: its background, the prompt beside the entry box and the
 // nineteen frames of the loading machine's animation.
+#include <QFontMetrics>
+
 #include "common.h"
 #include "lever_machine.h"
 #include "registry.h"
@@ -15,15 +17,25 @@ QString frameName(int step) {
 
 void drawTitleBackground(QPainter& p, QSize s) {
     fillSlateGradient(p, QRect(QPoint(0, 0), s));
-    const int below = drawTitleBlock(p, QPoint(28, 24), 380, 1.0, true);
-    drawTaskBlock(p, QRect(28, below + 40, 360, 200), 1.0);
+    const int below = drawTitleBlock(p, QPoint(32, 28), 380, 1.1, true);
+    drawTaskPanel(p, QRect(32, below + 36, 360, 170), 1.05);
+    dropShadow(p, QRect(424, 72, 320, 240));
+}
+
+void drawPrompt(QPainter& p, QSize s) {
+    const QStringList lines{QStringLiteral("Въведете четирите цифри"), QStringLiteral("на факултетния си номер:")};
+    int px = 14;
+    auto widest = [&](int size) {
+        const QFontMetrics fm(sansFont(size, true));
+        return qMax(fm.horizontalAdvance(lines[0]), fm.horizontalAdvance(lines[1]));
+    };
+    while (px > 9 && widest(px) > s.width() - 14) --px;
+    drawLabel(p, s, lines, px);
 }
 
 void registerForm1() {
     registerPicture("Form1_Image1", {768, 576}, drawTitleBackground);
-    registerPicture("Form1_Image3", {207, 43}, [](QPainter& p, QSize s) {
-        drawLabel(p, s, {QStringLiteral("Въведете четирите цифри"), QStringLiteral("на факултетния си номер:")}, 13);
-    });
+    registerPicture("Form1_Image3", {207, 43}, drawPrompt);
     for (int step = 0; step < leverFrameCount; ++step) {
         registerPicture(frameName(step), {320, 240},
                         [step](QPainter& p, QSize s) { drawLeverMachine(p, s, leverFrame(step)); });

@@ -1,0 +1,54 @@
+// The confirmation screen: background with the title and the task, the words
+// beside the number box and the yes/no buttons, and the machine at rest.
+#include <QFontMetrics>
+
+#include "common.h"
+#include "lever_machine.h"
+#include "registry.h"
+
+namespace assetgen {
+namespace {
+
+constexpr QSize screenSize{922, 691};
+
+// Words written straight onto the screen's gradient; `centreY` is the row, inside
+// the picture, of the centre of the control they stand beside.
+void drawOnGround(QPainter& p, QSize s, QPoint at, const QString& text, int pixelSize, double centreY,
+                  Qt::Alignment align) {
+    fillGradientPatch(p, s, at, screenSize, colour::blueGreyDark, colour::blueGreyLight);
+    QFont f = sansFont(pixelSize, true);
+    while (f.pixelSize() > 9 && QFontMetrics(f).horizontalAdvance(text) > s.width() - 6)
+        f = sansFont(f.pixelSize() - 1, true);
+    const int h = QFontMetrics(f).height();
+    const QRect line(3, qRound(centreY - h / 2.0), s.width() - 6, h);
+    drawTextLines(p, line, {text}, f, colour::ink, align | Qt::AlignVCenter);
+}
+
+void drawConfirmationBackground(QPainter& p, QSize s) {
+    fillBlueGreyGradient(p, QRect(QPoint(0, 0), s));
+    const int below = drawTitleBlock(p, QPoint(36, 32), 480, 1.2, true);
+    drawTaskPanel(p, QRect(36, below + 44, 440, 190), 1.15);
+    dropShadow(p, QRect(536, 88, 320, 240));
+}
+
+void registerForm4() {
+    registerPicture("Form4_Image1", screenSize, drawConfirmationBackground);
+    // The number box is 25 px high from the label's top row; the option buttons likewise.
+    registerPicture("Form4_Image2", {218, 28}, [](QPainter& p, QSize s) {
+        drawOnGround(p, s, {408, 536}, QStringLiteral("Вашият факултетен номер е"), 15, 12.5, Qt::AlignRight);
+    });
+    registerPicture("Form4_Image8", {30, 23}, [](QPainter& p, QSize s) {
+        drawOnGround(p, s, {768, 520}, QStringLiteral("да"), 15, 12.5, Qt::AlignLeft);
+    });
+    registerPicture("Form4_Image7", {31, 27}, [](QPainter& p, QSize s) {
+        drawOnGround(p, s, {768, 552}, QStringLiteral("не"), 15, 12.5, Qt::AlignLeft);
+    });
+    registerPicture("Form4_Image120", {320, 240},
+                    [](QPainter& p, QSize s) { drawLeverMachine(p, s, leverFrame(0)); });
+}
+
+}  // namespace
+
+ASSETGEN_FORM(registerForm4);
+
+}  // namespace assetgen
