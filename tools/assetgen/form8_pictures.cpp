@@ -1,0 +1,242 @@
+// The diagram screen: the background with the title, the headings and the
+// creep diagram's axes, the stress and length labels, the four column
+// headings of the result table and the finishing button.
+#include <QImage>
+#include <QPainterPath>
+#include <QTransform>
+#include <cmath>
+
+#include "common.h"
+#include "fitted_text.h"
+#include "registry.h"
+
+namespace assetgen {
+namespace {
+
+const QSize kScreen{976, 712};
+
+// The diagram's frame in pixels. The screen places its points with
+// x = (1380 + t * 10680 / 3600) / 15 and y = (9480 - v * yScale) / 15 twips,
+// so the origin is at (92, 632) and 200 h span 39.56 px.
+const QPointF kOrigin{92.0, 632.0};
+double timeToX(double hours) { return (1380.0 + hours * 10680.0 / 3600.0) / 15.0; }
+const int kLastHour = 3600;
+const int kHourStep = 200;
+const double kTimeArrowTip = 852.0;
+const double kStrainArrowTip = 116.0;
+// The strain-axis marks and their numbers are controls of the screen; the
+// background only runs faint grid lines level with them.
+const int kStrainGridRows[] = {552, 472, 392, 312, 232, 152};
+
+// The grid covers the diagram up to 2000 h, where the points lie; further
+// right the stress and length labels, the result table and the finishing
+// button stand over the diagram, and a grid would only show between them.
+const int kGridLastHour = 2000;
+
+// Text box of the student number, px.
+const QRect kNumberBox{752, 103, 57, 28};
+
+const QColor kAxisInk = colour::ink;
+const QColor kGridInk{0x2a, 0x38, 0x58, 40};
+const QColor kHeadingNavy{0x1e, 0x2a, 0x4c};
+
+// Text written vertically (reading upwards): drawn upright with hinting and
+// turned by a right angle, which moves whole pixels and keeps it sharp.
+QImage verticalText(const QString& text, const QFont& font, const QColor& colour) {
+    const QFontMetrics fm(font);
+    QImage upright(fm.horizontalAdvance(text) + 2, fm.height(), QImage::Format_ARGB32_Premultiplied);
+    upright.fill(Qt::transparent);
+    {
+        QPainter p(&upright);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setFont(font);
+        p.setPen(colour);
+        p.drawText(QPoint(1, fm.ascent()), text);
+    }
+    return upright.transformed(QTransform().rotate(-90));
+}
+
+void drawTitles(QPainter& p) {
+    drawTitleBlock(p, QPoint(16, 8), 470, 0.8, true);
+
+    const QFont heading = sansFont(34, true);
+    const QRect headingBox(500, 14, 446, 52);
+    p.setFont(heading);
+    p.setPen(QColor(255, 255, 255, 110));
+    p.drawText(headingBox.translated(1, 1), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("КРИВА НА ПЪЛЗЕНЕ"));
+    p.setPen(kHeadingNavy);
+    p.drawText(headingBox, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("КРИВА НА ПЪЛЗЕНЕ"));
+
+    // «faculty number» stands just left of the number box, level with it.
+    const QFont label = sansFont(15, true);
+    p.setFont(label);
+    p.setPen(colour::ink);
+    p.drawText(QRect(520, kNumberBox.top(), kNumberBox.left() - 8 - 520, kNumberBox.height()),
+               Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("факултетен номер"));
+
+    p.drawText(QRect(680, 164, 266, 30), Qt::AlignRight | Qt::AlignVCenter,
+               QStringLiteral("експериментални резултати"));
+}
+
+void drawGrid(QPainter& p) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(kGridInk, 1));
+    const int right = int(std::floor(timeToX(kGridLastHour)));
+    const int top = int(kStrainArrowTip) + 14;
+    for (int y : kStrainGridRows) p.drawLine(QPoint(93, y), QPoint(right, y));
+    for (int t = kHourStep; t <= kGridLastHour; t += kHourStep) {
+        const int column = int(std::floor(timeToX(t)));
+        p.drawLine(QPoint(column, top), QPoint(column, int(kOrigin.y()) - 2));
+    }
+    p.restore();
+}
+
+void drawArrowHead(QPainter& p, QPointF tip, QPointF direction) {
+    const QPointF back = tip - direction * 13.0;
+    const QPointF side(-direction.y() * 5.0, direction.x() * 5.0);
+    QPainterPath head;
+    head.moveTo(tip);
+    head.lineTo(back + side);
+    head.lineTo(back - side);
+    head.closeSubpath();
+    p.fillPath(head, kAxisInk);
+}
+
+void drawAxes(QPainter& p) {
+    p.save();
+    // Two pixels wide, centred on the origin's pixel boundaries.
+    p.fillRect(QRectF(kOrigin.x() - 1, kStrainArrowTip + 10, 2, kOrigin.y() + 1 - kStrainArrowTip - 10), kAxisInk);
+    p.fillRect(QRectF(kOrigin.x() - 1, kOrigin.y() - 1, kTimeArrowTip - 10 - kOrigin.x() + 1, 2), kAxisInk);
+    drawArrowHead(p, QPointF(kOrigin.x(), kStrainArrowTip), QPointF(0, -1));
+    drawArrowHead(p, QPointF(kTimeArrowTip, kOrigin.y()), QPointF(1, 0));
+
+    // Time marks every 200 h, each on the pixel boundary nearest its exact place.
+    const QFont numbers = sansFont(11);
+    for (int t = kHourStep; t <= kLastHour; t += kHourStep) {
+        const double x = timeToX(t);
+        const int boundary = int(std::lround(x));
+        p.fillRect(QRect(boundary - 1, int(kOrigin.y()) - 5, 2, 11), kAxisInk);
+        const QImage number = verticalText(QString::number(t), numbers, colour::ink);
+        p.drawImage(QPoint(boundary - number.width() / 2, int(kOrigin.y()) + 9), number);
+    }
+
+    const QFont caption = sansFont(14, true);
+    const QFont symbol = serifFont(18, true, true);
+    p.setFont(caption);
+    p.setPen(colour::ink);
+    // Strain axis: the quantity to the right of the arrow's tip, its symbol to the left.
+    p.drawText(QRect(104, int(kStrainArrowTip) - 4, 260, 20), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("относителна деформация"));
+    p.setFont(symbol);
+    p.drawText(QRect(30, int(kStrainArrowTip) - 6, 52, 24), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("ε [%]"));
+    // Time axis: the symbol beyond the arrow's tip, the quantity below it.
+    p.drawText(QRect(int(kTimeArrowTip) + 6, int(kOrigin.y()) - 12, 80, 24), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("t [h]"));
+    p.setFont(caption);
+    p.drawText(QRect(820, int(kOrigin.y()) + 14, 126, 20), Qt::AlignRight | Qt::AlignVCenter,
+               QStringLiteral("време в часове"));
+    p.restore();
+}
+
+void drawBackground(QPainter& p, QSize size) {
+    fillBlueGreyGradient(p, QRect(QPoint(0, 0), size));
+    drawTitles(p);
+    drawGrid(p);
+    drawAxes(p);
+}
+
+// The stress and length labels: pale, with the text ending close to the box
+// that follows each of them.
+const QFont& labelFont() {
+    static const QFont f = [] {
+        const QStringList all{QStringLiteral("напрежение σ ="), QStringLiteral("начална дължина"),
+                              QStringLiteral("на образеца l0 =")};
+        return fitted::fit(all, QSize(117 - 8, 30), true, fitted::Face::Regular, 13, 9);
+    }();
+    return f;
+}
+
+void drawLabelGround(QPainter& p, QSize size) {
+    const QRect r(QPoint(0, 0), size);
+    p.fillRect(r, colour::labelPaper);
+    p.setPen(QPen(QColor(0xa8, 0xae, 0xbe), 1));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+}
+
+void drawStressLabel(QPainter& p, QSize size) {
+    drawLabelGround(p, size);
+    fitted::drawLines(p, QRect(0, 0, size.width() - 4, size.height()), {QStringLiteral("напрежение σ =")}, labelFont(),
+                      colour::ink, Qt::AlignRight);
+}
+
+// The second line is level with the length box beside it: that box spans
+// rows 17 to 33 of this picture.
+void drawLengthLabel(QPainter& p, QSize size) {
+    drawLabelGround(p, size);
+    const int w = size.width() - 4;
+    fitted::drawLines(p, QRect(0, 2, w, 15), {QStringLiteral("начална дължина")}, labelFont(), colour::ink, Qt::AlignRight);
+    fitted::drawLines(p, QRect(0, 17, w, 17), {QStringLiteral("на образеца l0 =")}, labelFont(), colour::ink,
+                      Qt::AlignRight);
+}
+
+// Column headings of the result table: dark on pale, one size for all four.
+// The screen frames each of them with a line of its own.
+struct Heading {
+    const char* file;
+    QSize size;
+    QStringList lines;
+};
+
+const Heading kHeadings[] = {
+    {"Form8_Image3", {89, 43}, {QStringLiteral("седмица")}},
+    {"Form8_Image1", {54, 44}, {QStringLiteral("време"), QStringLiteral("в часове")}},
+    {"Form8_Image2", {62, 43}, {QStringLiteral("удължение"), QStringLiteral("Δl [mm]")}},
+    {"Form8_Image25",
+     {99, 45},
+     {QStringLiteral("относителна"), QStringLiteral("деформация"), QStringLiteral("ε = Δl/l0·100 [%]")}},
+};
+
+QRect headingText(QSize size) { return QRect(QPoint(0, 0), size).adjusted(1, 1, -1, -1); }
+
+int headingPixelSize() {
+    for (int px = 12; px > 8; --px) {
+        bool all = true;
+        for (const Heading& h : kHeadings)
+            all = all && fitted::fits(h.lines, headingText(h.size).size(), fitted::font(px, true, fitted::Face::Condensed));
+        if (all) return px;
+    }
+    return 8;
+}
+
+void drawHeading(QPainter& p, QSize size, const QStringList& lines) {
+    p.fillRect(QRect(QPoint(0, 0), size), QColor(0xee, 0xf0, 0xfa));
+    fitted::drawLines(p, headingText(size), lines, fitted::font(headingPixelSize(), true, fitted::Face::Condensed),
+                      colour::ink);
+}
+
+void drawEndButton(QPainter& p, QSize size) {
+    const QRect r(QPoint(0, 0), size);
+    p.fillRect(r, colour::buttonFace);
+    drawButtonFace(p, r.adjusted(0, 0, -1, -1), colour::buttonFace);
+    const QStringList lines{QStringLiteral("натиснете тук за КРАЯ")};
+    fitted::drawLines(p, r.adjusted(3, 1, -3, -1), lines, fitted::fit(lines, r.adjusted(3, 1, -3, -1).size(), true,
+                                                                      fitted::Face::Regular, 13),
+                      colour::ink);
+}
+
+void registerForm8() {
+    registerPicture("Form8", kScreen, drawBackground);
+    registerPicture("Form8_Image4", {117, 22}, drawStressLabel);
+    registerPicture("Form8_Image5", {117, 34}, drawLengthLabel);
+    for (const Heading& h : kHeadings) {
+        const QStringList lines = h.lines;
+        registerPicture(QString::fromLatin1(h.file), h.size, [lines](QPainter& p, QSize s) { drawHeading(p, s, lines); });
+    }
+    registerPicture("Form8_Image6", {164, 25}, drawEndButton);
+}
+
+ASSETGEN_FORM(registerForm8);
+
+}  // namespace
+}  // namespace assetgen
