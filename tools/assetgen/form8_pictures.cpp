@@ -221,7 +221,7 @@ void drawEndButton(QPainter& p, QSize size) {
     drawButtonFace(p, r.adjusted(0, 0, -1, -1), colour::buttonFace);
     const QStringList lines{QStringLiteral("натиснете тук за КРАЯ")};
     fitted::drawLines(p, r.adjusted(3, 1, -3, -1), lines, fitted::fit(lines, r.adjusted(3, 1, -3, -1).size(), true,
-                                                                      fitted::Face::Regular, 13),
+                                                                      fitted::Face::Regular, 12),
                       colour::ink);
 }
 
