@@ -1,0 +1,553 @@
+// The four picture sequences of the measurement screen: mounting the specimen,
+// loading the levers, zeroing the dial gauge and taking the reading. Each frame
+// is a state of the same laboratory scene; the sequences play at two frames a
+// second, so every frame moves the story on visibly.
+#include <QPainterPath>
+#include <array>
+#include <cmath>
+
+#include "creep_scene.h"
+#include "registry.h"
+
+namespace assetgen {
+namespace {
+
+using namespace creep;
+
+constexpr QSize kPortrait{240, 320};
+constexpr QSize kLandscape{320, 240};
+
+// ------------------------------------------------------------------ mounting
+
+// One machine seen from the side, close up; the bench with the gauge behind.
+const QPointF kMountBase(112, 294);
+constexpr double kMountScale = 1.0;
+
+struct MountFrame {
+    double x;           // operator's feet
+    double stride;
+    bool facingRight;
+    Machine machine;
+    int action;         // what the hands do, see drawMountFrame
+    double wrenchDeg;
+};
+
+enum MountAction { Carry, HoldSpecimen, PushUpperGrip, WrenchLower, WrenchUpper, TakeGauge, FitGauge, SetGauge, StandBack };
+
+Machine mountMachine(bool specimen, bool upperClosed, bool lowerTight, bool upperTight, bool gauge) {
+    Machine m;
+    m.tiltDeg = tiltForWeights(0);
+    m.weights = 0;
+    m.specimen = specimen;
+    m.upperClosed = upperClosed;
+    m.lowerTight = lowerTight;
+    m.upperTight = upperTight;
+    m.gauge = gauge;
+    m.needleDeg = 25;
+    return m;
+}
+
+const std::array<MountFrame, 11> kMount{{
+    {236, 0.8, false, mountMachine(false, false, false, false, false), Carry, 0},
+    {214, -0.7, false, mountMachine(false, false, false, false, false), Carry, 0},
+    {196, 0.25, false, mountMachine(true, false, false, false, false), HoldSpecimen, 0},
+    {196, 0.25, false, mountMachine(true, true, false, false, false), PushUpperGrip, 0},
+    {200, 0.3, false, mountMachine(true, true, false, false, false), WrenchLower, -35},
+    {200, 0.3, false, mountMachine(true, true, true, false, false), WrenchLower, 25},
+    {200, 0.3, false, mountMachine(true, true, true, true, false), WrenchUpper, 25},
+    {196, 0.35, true, mountMachine(true, true, true, true, false), TakeGauge, 0},
+    {198, 0.25, false, mountMachine(true, true, true, true, false), FitGauge, 0},
+    {198, 0.25, false, mountMachine(true, true, true, true, true), SetGauge, 0},
+    {222, 0.45, false, mountMachine(true, true, true, true, true), StandBack, 0},
+}};
+
+void drawMountFrame(QPainter& p, QSize size, const MountFrame& f) {
+    Room room;
+    room.floorY = 196;
+    room.benchLeft = 150;
+    room.benchRight = 246;
+    room.gaugeOnBench = f.action < TakeGauge;
+    room.clockMinutes = 5;
+    drawRoom(p, size, room);
+
+    const Machine& m = f.machine;
+    drawMachine(p, kMountBase, kMountScale, m);
+
+    Operator op;
+    op.feet = {f.x, 306};
+    op.scale = 0.92;
+    op.stride = f.stride;
+    op.facingRight = f.facingRight;
+    const QPointF lowerGrip = machinePoint(kMountBase, kMountScale, m, Anchor::LowerGrip);
+    const QPointF upperGrip = machinePoint(kMountBase, kMountScale, m, Anchor::UpperGrip);
+    const QPointF middle = machinePoint(kMountBase, kMountScale, m, Anchor::SpecimenMiddle);
+    const QPointF gauge = machinePoint(kMountBase, kMountScale, m, Anchor::Gauge);
+    const double s = kMountScale;
+
+    switch (f.action) {
+    case Carry:
+        op.nearUpper = 15;
+        op.nearFore = 95;
+        op.farUpper = -12 * f.stride;
+        op.farFore = 0;
+        op.nearProp = [s](QPainter& q, QPointF hand) { drawSpecimenBar(q, hand + QPointF(0, -6 * s), s, 0); };
+        break;
+    case HoldSpecimen:
+        reach(op, true, middle + QPointF(4, 6));
+        op.farUpper = -5;
+        op.farFore = 10;
+        op.lean = 8;
+        reach(op, true, middle + QPointF(4, 6));
+        break;
+    case PushUpperGrip:
+        op.lean = 6;
+        reach(op, true, upperGrip + QPointF(11, -4));
+        reach(op, false, middle + QPointF(4, 10));
+        break;
+    case WrenchLower:
+    case WrenchUpper: {
+        const QPointF grip = f.action == WrenchLower ? lowerGrip : upperGrip;
+        const QPointF bolt = grip + QPointF(13.5 * s, -5 * s);
+        const double a = f.wrenchDeg * 3.14159265 / 180;
+        op.lean = f.action == WrenchLower ? 18 : 4;
+        if (f.action == WrenchLower) op.headTilt = 18;
+        reach(op, true, bolt + QPointF(std::cos(a), std::sin(a)) * 36.0 * s);
+        reach(op, false, grip + QPointF(12, 8));
+        const double deg = f.wrenchDeg;
+        op.nearProp = [bolt, s, deg](QPainter& q, QPointF) {
+            drawWrench(q, bolt, s, deg);
+            if (deg > 0) drawMotionArc(q, bolt, 28 * s, deg - 62, 50, 1.0);
+        };
+        break;
+    }
+    case TakeGauge: {
+        const QPointF onBench(198, 142);
+        op.lean = 22;
+        op.headTilt = 15;
+        reach(op, true, onBench + QPointF(-2, 2));
+        op.farUpper = -10;
+        op.farFore = 0;
+        op.nearProp = [](QPainter& q, QPointF hand) {
+            q.save();
+            drawDialGauge(q, hand + QPointF(0, -5), 7, 30, 0, false);
+            q.restore();
+        };
+        break;
+    }
+    case FitGauge: {
+        const QPointF at = gauge + QPointF(6, -10);
+        reach(op, true, at + QPointF(7, 3));
+        reach(op, false, upperGrip + QPointF(13, 6));
+        op.headTilt = -6;
+        op.nearProp = [at, s](QPainter& q, QPointF) {
+            q.fillRect(QRectF(at.x() - 1.3 * s, at.y() + 8 * s, 2.6 * s, 13 * s), ink::steel);
+            drawDialGauge(q, at, 9 * s, 25, 0, false);
+        };
+        break;
+    }
+    case SetGauge:
+        reach(op, true, gauge + QPointF(8, 3));
+        op.farUpper = -4;
+        op.farFore = 6;
+        op.headTilt = 4;
+        break;
+    case StandBack:
+        op.nearUpper = 4;
+        op.nearFore = 12;
+        op.farUpper = -6;
+        op.farFore = 2;
+        op.headTilt = -8;
+        break;
+    }
+    drawOperator(p, op);
+}
+
+// ------------------------------------------------------------------ the row of machines
+
+// Three machines in a row, receding towards the upper left.
+struct RowCamera {
+    std::array<QPointF, 3> base;
+    std::array<double, 3> scale;
+};
+const RowCamera kLoadCamera{{QPointF(178, 292), QPointF(118, 238), QPointF(68, 199)}, {0.64, 0.5, 0.39}};
+const RowCamera kReadCamera{{QPointF(132, 294), QPointF(76, 240), QPointF(28, 200)}, {0.64, 0.5, 0.39}};
+
+// Who stands where: an operator placed between machine `depth` and the next nearer one.
+struct RowScene {
+    std::array<Machine, 3> machines;
+    std::array<int, 3> floorWeights{0, 0, 0};   // weights still waiting beside each machine
+    int operatorDepth = 0;                      // the operator is drawn just in front of this machine
+    Operator op;
+    bool showOperator = true;
+};
+
+QPointF floorStack(const RowCamera& cam, int k, const Machine& m) {
+    const QPointF hanger = machinePoint(cam.base[k], cam.scale[k], m, Anchor::HangerTop);
+    return {hanger.x() - 26 * cam.scale[k], cam.base[k].y() + 12 * cam.scale[k]};
+}
+
+void drawRow(QPainter& p, QSize size, const RowCamera& cam, RowScene& scene, double clockMinutes) {
+    Room room;
+    room.floorY = 150;
+    room.windowX = 150;
+    room.clockMinutes = clockMinutes;
+    drawRoom(p, size, room);
+    for (int k = 2; k >= 0; --k) {
+        const Machine& m = scene.machines[size_t(k)];
+        drawMachine(p, cam.base[size_t(k)], cam.scale[size_t(k)], m);
+        const QPointF stack = floorStack(cam, k, m);
+        for (int i = 0; i < scene.floorWeights[size_t(k)]; ++i)
+            drawWeight(p, stack + QPointF(0, -4 * cam.scale[size_t(k)] - 9.0 * i * cam.scale[size_t(k)]),
+                       cam.scale[size_t(k)]);
+        if (scene.showOperator && scene.operatorDepth == k) drawOperator(p, scene.op);
+    }
+}
+
+// ------------------------------------------------------------------ loading
+
+struct LoadFrame {
+    int machine;       // where the operator works
+    int placing;       // -1: not placing; otherwise the weight on its way to the hanger
+    int walking;       // 0 standing; 1 walking on to the next machine; 2 standing back
+};
+
+const std::array<LoadFrame, 13> kLoad{{
+    {0, -1, 0}, {0, 0, 0}, {0, 1, 0}, {0, 2, 0},
+    {1, -1, 1}, {1, 0, 0}, {1, 1, 0}, {1, 2, 0},
+    {2, -1, 1}, {2, 0, 0}, {2, 1, 0}, {2, 2, 0},
+    {2, -1, 2},
+}};
+
+void drawLoadFrame(QPainter& p, QSize size, int index) {
+    const LoadFrame& f = kLoad[size_t(index)];
+    const RowCamera& cam = kLoadCamera;
+    RowScene scene;
+    for (int k = 0; k < 3; ++k) {
+        int onHanger = 0;
+        if (k < f.machine) onHanger = kMaxWeights;
+        else if (k == f.machine) onHanger = f.placing >= 0 ? f.placing : (f.walking == 2 ? kMaxWeights : 0);
+        const int inHand = (k == f.machine && f.placing >= 0) ? 1 : 0;
+        Machine m;
+        m.weights = onHanger;
+        m.tiltDeg = tiltForWeights(onHanger);
+        m.needleDeg = 40.0 * onHanger;
+        scene.machines[size_t(k)] = m;
+        scene.floorWeights[size_t(k)] = kMaxWeights - onHanger - inHand;
+    }
+    const size_t k = size_t(f.machine);
+    const double s = cam.scale[k];
+    const Machine& m = scene.machines[k];
+    const QPointF hangerTop = machinePoint(cam.base[k], s, m, Anchor::HangerTop);
+    const QPointF stackTop = machinePoint(cam.base[k], s, m, Anchor::Hanger);
+    Operator& op = scene.op;
+    op.scale = s * 0.95;
+    scene.operatorDepth = f.machine;
+    op.feet = {hangerTop.x() + 30 * s, cam.base[k].y() + 10 * s};
+    op.stride = 0.3;
+    if (f.placing >= 0) {
+        // the weight slides onto the hanger just above the ones already there
+        const QPointF w = stackTop + QPointF(0, -5 * s - 10 * s);
+        reach(op, true, w + QPointF(14 * s, 3 * s));
+        reach(op, false, w + QPointF(11 * s, -3 * s));
+        op.headTilt = 10;
+        op.nearProp = [w, s](QPainter& q, QPointF) { drawWeight(q, w, s); };
+    } else if (f.walking == 0) {
+        // bending to the weights waiting on the floor
+        const QPointF stack = floorStack(cam, int(k), m);
+        op.feet = {stack.x() + 34 * s, cam.base[k].y() + 16 * s};
+        op.lean = 30;
+        op.headTilt = 20;
+        op.stride = 0.45;
+        const QPointF w = stack + QPointF(0, -4 * s - 18 * s);
+        reach(op, true, w + QPointF(14 * s, 2 * s));
+        reach(op, false, w + QPointF(11 * s, -2 * s));
+    } else if (f.walking == 1) {
+        // on the way from the machine just loaded to the next one
+        const size_t from = k - 1;
+        const QPointF a = cam.base[from], b = cam.base[k];
+        const double ss = (cam.scale[from] + s) / 2;
+        op.scale = ss * 0.95;
+        op.feet = (a + b) / 2 + QPointF(-30 * ss, 14 * ss);
+        op.stride = -0.75;
+        op.nearUpper = -18;
+        op.nearFore = -8;
+        op.farUpper = 18;
+        op.farFore = 30;
+        scene.operatorDepth = int(k) - 1;
+        // drawn behind the nearer machine's lever but in front of the next one
+        scene.operatorDepth = int(k);
+    } else {
+        // all three loaded: stands back in front and looks along the row
+        op.scale = cam.scale[0] * 0.95;
+        op.feet = {cam.base[0].x() - 110 * cam.scale[0] + 4, cam.base[0].y() + 18};
+        scene.operatorDepth = 0;
+        op.stride = 0.3;
+        op.nearUpper = 8;
+        op.nearFore = 40;
+        op.farUpper = 8;
+        op.farFore = 40;
+        op.headTilt = -6;
+        op.facingRight = false;
+    }
+    drawRow(p, size, cam, scene, 12 + index);
+}
+
+// ------------------------------------------------------------------ zeroing
+
+// A close-up: the specimen in its grips, the dial gauge on its bracket, and a
+// hand that reaches for the bezel (state 0) and then turns it to zero (state 1).
+void drawHand(QPainter& p, QPointF wrist, double angleDeg, double curl) {
+    p.save();
+    p.translate(wrist);
+    p.rotate(angleDeg);
+    auto limb = [&](std::vector<QPointF> pts, double w, const QColor& c) {
+        QPainterPath path(pts.front());
+        for (size_t i = 1; i < pts.size(); ++i) path.lineTo(pts[i]);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(ink::outline, w + 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(path);
+        p.setPen(QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(path);
+    };
+    // sleeve of the lab coat
+    limb({QPointF(150, 40), QPointF(40, 8)}, 52, ink::coat);
+    limb({QPointF(48, 10), QPointF(34, 6)}, 46, ink::coatShade);
+    // fingers reach out to the left; curl bends their tips towards the palm
+    const double c = curl;
+    auto finger = [&](double y, double len, const QColor& col) {
+        const QPointF base(-8, y);
+        const QPointF mid = base + QPointF(-len * 0.55, y * 0.05);
+        const QPointF tip = mid + QPointF(-len * 0.45 * std::cos(c), len * 0.45 * std::sin(c) * (y < 0 ? -1 : 1) * 0.6);
+        limb({base, mid, tip}, 11, col);
+    };
+    finger(-14, 46, ink::skinShade);
+    finger(-4, 52, ink::skinShade.lighter(108));
+    finger(7, 50, ink::skin);
+    finger(17, 42, ink::skin);
+    // palm
+    QPainterPath palm;
+    palm.addRoundedRect(QRectF(-18, -22, 48, 46), 16, 16);
+    p.setPen(QPen(ink::outline, 1.6));
+    QLinearGradient g(0, -22, 0, 24);
+    g.setColorAt(0, ink::skin);
+    g.setColorAt(1, ink::skinShade);
+    p.setBrush(g);
+    p.drawPath(palm);
+    // thumb, in front
+    limb({QPointF(6, 18), QPointF(-12, 30), QPointF(-30 + 10 * std::sin(c), 30 - 8 * std::sin(c))}, 13, ink::skin);
+    // knuckle creases
+    p.setPen(QPen(ink::skinShade.darker(115), 1.2));
+    for (double y : {-12.0, -2.0, 8.0}) p.drawLine(QPointF(-12, y), QPointF(-4, y + 1));
+    p.restore();
+}
+
+void drawZeroFrame(QPainter& p, QSize size, bool turned) {
+    const double w = size.width(), h = size.height();
+    // blurred laboratory behind the close-up
+    QLinearGradient bg(0, 0, 0, h);
+    bg.setColorAt(0, ink::wallTop);
+    bg.setColorAt(0.7, ink::wallLow);
+    bg.setColorAt(0.71, ink::dado);
+    bg.setColorAt(1, ink::dado.darker(115));
+    p.fillRect(QRectF(0, 0, w, h), bg);
+    QRadialGradient glow(QPointF(40, 30), 260);
+    glow.setColorAt(0, QColor(255, 255, 245, 90));
+    glow.setColorAt(1, QColor(255, 255, 245, 0));
+    p.fillRect(QRectF(0, 0, w, h), glow);
+
+    // the specimen between its grips, large
+    const double ax = 74;
+    p.save();
+    p.translate(ax, 120);
+    p.scale(3.6, 3.6);
+    // pull rod and anchor rod
+    auto rod = [&](double y0, double y1, double half) {
+        QLinearGradient g(-half, 0, half, 0);
+        g.setColorAt(0, ink::steel);
+        g.setColorAt(1, ink::steelDark);
+        p.setPen(outlinePen(p, 1.4));
+        p.setBrush(g);
+        p.drawRect(QRectF(-half, y0, 2 * half, y1 - y0));
+    };
+    rod(-60, -36, 2.5);
+    rod(36, 60, 3.5);
+    drawSpecimenBar(p, {0, 0}, 1.0, 0);
+    for (double cy : {-26.0, 28.0}) {
+        QLinearGradient g(-10, 0, 10, 0);
+        g.setColorAt(0, ink::steelDark.lighter(125));
+        g.setColorAt(1, ink::steelDark.darker(140));
+        p.setPen(outlinePen(p, 1.6));
+        p.setBrush(g);
+        p.drawRect(QRectF(-10, cy - 10, 20, 20));
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink::outline);
+        p.drawRect(QRectF(-0.6, cy - 10, 1.2, 20));
+        for (double by : {cy - 5, cy + 5}) {
+            p.setPen(outlinePen(p, 1.2));
+            p.setBrush(ink::steel);
+            p.drawRect(QRectF(10, by - 2.6, 3.2, 5.2));
+        }
+    }
+    p.restore();
+
+    // bracket from the upper grip to the gauge, plunger down to the lower grip arm
+    const QPointF gc(196, 112);
+    const double r = 72;
+    p.setPen(QPen(ink::outline, 1.6));
+    QLinearGradient steel(0, 0, 0, 1);
+    p.setBrush(ink::steelDark);
+    p.drawRect(QRectF(ax + 47, 22, gc.x() - ax - 47, 12));
+    p.setBrush(ink::steelDark.darker(110));
+    p.drawRect(QRectF(ax + 47, 212, gc.x() - ax - 40, 10));
+    p.setBrush(ink::steel);
+    p.drawRect(QRectF(gc.x() - 6, gc.y() + r - 4, 12, 212 - gc.y() - r + 4));
+    p.drawRect(QRectF(gc.x() - 10, gc.y() + r - 8, 20, 12));
+    p.drawRect(QRectF(gc.x() - 8, 30, 16, gc.y() - r - 26));
+
+    // the gauge: the needle stands still, the bezel carries the scale round
+    const double needle = 0;
+    const double bezel = turned ? 0 : -58;
+    drawDialGauge(p, gc, r, needle, bezel, true);
+
+    // the hand on the bezel's right rim
+    if (turned) {
+        drawHand(p, gc + QPointF(r + 36, 18), -14, 0.7);
+        drawMotionArc(p, gc, r + 10, -70, -34, 1.6);
+    } else {
+        drawHand(p, gc + QPointF(r + 70, 44), -24, 0.15);
+    }
+    // a reading strip that says where the needle stands
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(13);
+    f.setBold(true);
+    p.setFont(f);
+    const QRectF tag(8, 8, 52, 22);
+    p.setPen(QPen(ink::outline, 1.2));
+    p.setBrush(turned ? QColor(0xd8, 0xf0, 0xd8) : QColor(0xfb, 0xfa, 0xf4));
+    p.drawRoundedRect(tag, 4, 4);
+    p.setPen(turned ? QColor(0x1e, 0x7a, 0x32) : ink::outline);
+    p.drawText(tag, Qt::AlignCenter, turned ? QStringLiteral("0") : QStringLiteral("16"));
+}
+
+// ------------------------------------------------------------------ reading
+
+struct ReadFrame {
+    double x;
+    double stride;
+    int action;       // 0 walk, 1 look, 2 point at the gauge, 3 write, 4 look again, 5 done
+    int lines;        // lines written in the notebook
+};
+
+const std::array<ReadFrame, 11> kRead{{
+    {252, 0.8, 0, 0}, {234, -0.7, 0, 0}, {216, 0.7, 0, 0}, {200, 0.25, 1, 0},
+    {198, 0.25, 2, 0}, {198, 0.25, 3, 0}, {198, 0.25, 3, 1}, {198, 0.25, 3, 2},
+    {198, 0.25, 4, 2}, {198, 0.25, 3, 3}, {212, 0.4, 5, 3},
+}};
+
+void drawReadFrame(QPainter& p, QSize size, int index) {
+    const ReadFrame& f = kRead[size_t(index)];
+    const RowCamera& cam = kReadCamera;
+    RowScene scene;
+    for (auto& m : scene.machines) {
+        m.weights = kMaxWeights;
+        m.tiltDeg = tiltForWeights(kMaxWeights);
+        m.needleDeg = 118;
+    }
+    const Machine& m = scene.machines[0];
+    const double s = cam.scale[0];
+    const QPointF gauge = machinePoint(cam.base[0], s, m, Anchor::Gauge);
+    Operator& op = scene.op;
+    op.scale = s * 0.95;
+    op.feet = {f.x, cam.base[0].y() + 14};
+    op.stride = f.stride;
+    scene.operatorDepth = 0;
+    const double ps = op.scale;
+    const bool notebookOpen = f.action == 3 || f.action == 4;
+    switch (f.action) {
+    case 0:
+        op.nearUpper = -20 * f.stride;
+        op.nearFore = -10 * f.stride;
+        op.farUpper = 10;
+        op.farFore = 70;
+        break;
+    case 1:
+    case 2:
+    case 4:
+        op.lean = 10;
+        op.headTilt = -4;
+        op.farUpper = 10;
+        op.farFore = f.action == 4 ? 80 : 70;
+        if (f.action == 2) reach(op, true, gauge + QPointF(10 * s, 3 * s));
+        else {
+            op.nearUpper = 6;
+            op.nearFore = f.action == 4 ? 60 : 10;
+        }
+        break;
+    case 3:
+        op.headTilt = 26;
+        op.farUpper = 12;
+        op.farFore = 88;
+        break;
+    case 5:
+        op.nearUpper = 2;
+        op.nearFore = 8;
+        op.farUpper = 16;
+        op.farFore = 60;
+        op.headTilt = -6;
+        break;
+    }
+    op.farProp = [notebookOpen, ps, lines = f.lines](QPainter& q, QPointF hand) {
+        drawNotebook(q, hand + QPointF(-6 * ps, -6 * ps), ps, notebookOpen, lines);
+    };
+    if (f.action == 3) {
+        const QPointF fh = handPoint(op, false) + QPointF(-6 * ps, -6 * ps);
+        const QPointF tip = fh + QPointF((3 + 3 * f.lines) * ps, (-8 + 3.2 * f.lines) * ps);
+        reach(op, true, tip + QPointF(5 * ps, -6 * ps));
+        op.nearProp = [tip, ps](QPainter& q, QPointF) { drawPen(q, tip, ps); };
+    }
+    drawRow(p, size, cam, scene, 40 + index);
+
+    // what the operator sees, enlarged
+    const QPointF insetAt(62, 70);
+    const double ir = 50;
+    if (f.action == 1 || f.action == 2 || f.action == 4) {
+        p.setPen(QPen(ink::outline, 1.2, Qt::DashLine));
+        p.drawLine(insetAt + QPointF(ir * 0.7, ir * 0.7), gauge);
+        drawInset(p, insetAt, ir, [&](QPainter& q) {
+            q.fillRect(QRectF(insetAt.x() - ir, insetAt.y() - ir, 2 * ir, 2 * ir), ink::wallLow);
+            q.fillRect(QRectF(insetAt.x() - ir, insetAt.y() - 4, 2 * ir, 8), ink::steelDark);
+            drawDialGauge(q, insetAt, ir * 0.82, 118, 0, true);
+        });
+    } else if (f.action == 3) {
+        drawInset(p, insetAt, ir, [&](QPainter& q) {
+            q.fillRect(QRectF(insetAt.x() - ir, insetAt.y() - ir, 2 * ir, 2 * ir), ink::coat);
+            drawNotebook(q, insetAt + QPointF(-14, 4), 3.4, true, f.lines);
+            const QPointF tip = insetAt + QPointF(-14 + 3 * 3.4 + 3.4 * (f.lines == 0 ? 0 : 8), 4 + (-7.5 + 3.2 * std::max(0, f.lines - 1)) * 3.4);
+            drawPen(q, tip, 3.4);
+        });
+    }
+}
+
+void registerForm7Sequences() {
+    static const std::array<int, 11> mountIds{29, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40};
+    for (size_t i = 0; i < mountIds.size(); ++i)
+        registerPicture(QStringLiteral("Form7_Image%1").arg(mountIds[i]), kPortrait,
+                        [i](QPainter& p, QSize s) { drawMountFrame(p, s, kMount[i]); });
+    static const std::array<int, 13> loadIds{54, 53, 52, 51, 50, 49, 48, 47, 46, 45, 44, 43, 41};
+    for (size_t i = 0; i < loadIds.size(); ++i)
+        registerPicture(QStringLiteral("Form7_Image%1").arg(loadIds[i]), kPortrait,
+                        [i](QPainter& p, QSize s) { drawLoadFrame(p, s, int(i)); });
+    // 56 and 65 show the hand reaching, 64 and 66 the bezel turned to zero
+    static const std::array<std::pair<int, bool>, 4> zeroIds{{{56, false}, {64, true}, {65, false}, {66, true}}};
+    for (const auto& [id, turned] : zeroIds)
+        registerPicture(QStringLiteral("Form7_Image%1").arg(id), kLandscape,
+                        [turned](QPainter& p, QSize s) { drawZeroFrame(p, s, turned); });
+    for (int i = 0; i < 11; ++i)
+        registerPicture(QStringLiteral("Form7_Image%1").arg(14 + i), kPortrait,
+                        [i](QPainter& p, QSize s) { drawReadFrame(p, s, i); });
+}
+
+ASSETGEN_FORM(registerForm7Sequences);
+
+}  // namespace
+}  // namespace assetgen
