@@ -1,0 +1,28 @@
+#pragma once
+// Runs a scenario against the headless exercise in virtual time: a fresh
+// Application with every screen registered, started at the start form.
+#include <string>
+#include <vector>
+
+namespace kestrav::scenario {
+
+struct Finding {
+    std::string file;
+    int line = 0;
+    bool error = false;  // a malformed or impossible step, rather than an unmet expectation
+    std::string message;
+    std::string str() const;  // "FILE:LINE: message"
+};
+
+struct ScenarioResult {
+    std::vector<Finding> findings;
+    bool passed() const { return findings.empty(); }
+};
+
+// Runs a whole file. A malformed file runs no step. An unmet expectation is
+// reported and the run goes on; an impossible step (a control that does not
+// exist, a form that is not loaded) is reported and stops the run.
+ScenarioResult runScenario(const std::string& path);
+ScenarioResult runScenarioText(const std::string& text, const std::string& name);
+
+}  // namespace kestrav::scenario
