@@ -320,10 +320,10 @@ LeverState leverFrame(int step) {
     // {weight shown, offset from the rod, lift above the pan, turn}
     static const std::array<LeverState, leverFrameCount> frames{{
         {false, 0, 0, 0.0},     // at rest
-        {true, 96, 14, 0.0},    // the weight comes in from the right...
-        {true, 70, 14, 0.0},
-        {true, 46, 14, 0.0},
-        {true, 22, 14, 0.0},
+        {true, 86, 14, 0.0},    // the weight comes in from the right...
+        {true, 62, 14, 0.0},
+        {true, 40, 14, 0.0},
+        {true, 20, 14, 0.0},
         {true, 0, 14, 0.0},     // ...over the hanger, the rod in its slot
         {true, 0, 0, 0.0},      // put on the pan
         {true, 0, 0, 0.12},     // the wheel turns, the specimen stretches
@@ -333,10 +333,10 @@ LeverState leverFrame(int step) {
         {true, 0, 0, 0.92},
         {true, 0, 0, 1.0},
         {true, 0, 14, 0.82},    // the weight is lifted off...
-        {true, 24, 14, 0.58},   // ...and carried away while the machine returns
-        {true, 50, 14, 0.34},
-        {true, 76, 14, 0.15},
-        {true, 100, 14, 0.04},
+        {true, 22, 14, 0.58},   // ...and carried away while the machine returns
+        {true, 44, 14, 0.34},
+        {true, 66, 14, 0.15},
+        {true, 88, 14, 0.04},
         {false, 0, 0, 0.0},     // at rest again; the loop starts over
     }};
     return frames.at(std::size_t(step));
@@ -348,8 +348,8 @@ void drawLeverMachine(QPainter& p, QSize size, const LeverState& state) {
     p.scale(size.width() / 320.0, size.height() / 240.0);
     drawBackground(p);
     // The machine is framed a little larger than its design space.
-    p.translate(2, -8);
-    p.scale(1.12, 1.12);
+    p.translate(12, -2);
+    p.scale(1.09, 1.09);
     const double turnDeg = maxTurnDeg * state.turn;
     drawShadows(p, state);
     drawFrame(p);
