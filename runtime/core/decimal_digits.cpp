@@ -73,30 +73,31 @@ std::string ShortDecimal(double magnitude, int significantDigits) {
     std::string& digits = rounded.digits;
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
     const int exponent = rounded.exponent;
-    const int count = static_cast<int>(digits.size());
+    const std::size_t count = digits.size();
 
+    // Built by appending: GCC 12 warns falsely (-Wrestrict) on "literal" + string at -O2.
+    std::string text;
     if (exponent >= 15 || exponent < -4) {
-        std::string text = digits.substr(0, 1);
-        if (count > 1) text += "." + digits.substr(1);
+        text.append(digits, 0, 1);
+        if (count > 1) text.append(".").append(digits, 1);
         const int shown = exponent < 0 ? -exponent : exponent;
-        text += exponent < 0 ? "E-" : "E+";
-        if (shown < 10) text += '0';
-        return text + std::to_string(shown);
+        text.append(exponent < 0 ? "E-" : "E+");
+        if (shown < 10) text.push_back('0');
+        return text.append(std::to_string(shown));
     }
     if (exponent < 0) {
-        return "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-    }
-    if (count <= exponent + 1) {
-        return digits + std::string(static_cast<std::size_t>(exponent + 1 - count), '0');
+        return text.append(".").append(static_cast<std::size_t>(-exponent - 1), '0').append(digits);
     }
     const auto whole = static_cast<std::size_t>(exponent + 1);
-    return digits.substr(0, whole) + "." + digits.substr(whole);
+    if (digits.size() <= whole) return text.append(digits).append(whole - digits.size(), '0');
+    return text.append(digits, 0, whole).append(".").append(digits, whole);
 }
 
 std::string SignedShortDecimal(double value, int significantDigits) {
     if (std::isnan(value)) return " NaN";
     if (std::isinf(value)) return value < 0 ? "-Infinity" : " Infinity";
-    return (value < 0 ? "-" : " ") + ShortDecimal(std::fabs(value), significantDigits);
+    std::string text(value < 0 ? "-" : " ");
+    return text.append(ShortDecimal(std::fabs(value), significantDigits));
 }
 
 Text AsciiToText(std::string_view ascii) { return Text(ascii.begin(), ascii.end()); }

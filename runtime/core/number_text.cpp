@@ -9,7 +9,7 @@
 namespace kestrav {
 namespace {
 
-// Adds one to a string of decimal digits.
+// Adds one to a string of decimal digits that starts with a '0'.
 void Increment(std::string& digits) {
     for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
         if (*it != '9') {
@@ -18,28 +18,26 @@ void Increment(std::string& digits) {
         }
         *it = '0';
     }
-    digits.insert(digits.begin(), '1');
 }
 
 // The magnitude in hundredths, from its 15 significant digits, halves away from zero.
 std::string Hundredths(double magnitude) {
     const detail::SignificantDigits rounded = detail::RoundToSignificant(magnitude, 15);
     const std::string& digits = rounded.digits;
-    // magnitude x 1000 = digits x 10^(exponent - 11): keep the thousandths digit for rounding.
-    const int shift = rounded.exponent - 11;
-    std::string thousandths;
+    // magnitude x 100 = digits x 10^(exponent - 12): the digit after the kept ones rounds.
+    const int shift = rounded.exponent - 12;
+    const int size = static_cast<int>(digits.size());
+    std::string hundredths(1, '0');
+    char next = '0';
     if (shift >= 0) {
-        thousandths = digits + std::string(static_cast<std::size_t>(shift), '0');
-    } else if (-shift < static_cast<int>(digits.size())) {
-        thousandths = digits.substr(0, digits.size() - static_cast<std::size_t>(-shift));
-    } else {
-        thousandths = "0";
+        hundredths.append(digits).append(static_cast<std::size_t>(shift), '0');
+    } else if (-shift <= size) {
+        const auto kept = static_cast<std::size_t>(size + shift);
+        hundredths.append(digits, 0, kept);
+        next = digits[kept];
     }
-    const char last = thousandths.back();
-    thousandths.pop_back();
-    if (thousandths.empty()) thousandths = "0";
-    if (last >= '5') Increment(thousandths);
-    return thousandths;
+    if (next >= '5') Increment(hundredths);
+    return hundredths;  // with a leading '0', so the carry never needs a new digit
 }
 
 }  // namespace
@@ -47,7 +45,8 @@ std::string Hundredths(double magnitude) {
 Text IntegerToText(Integer value) { return detail::AsciiToText(std::to_string(value)); }
 
 Text NumberToSignedText(Integer value) {
-    return detail::AsciiToText((value < 0 ? "" : " ") + std::to_string(value));
+    Text text(value < 0 ? u"" : u" ");
+    return text.append(IntegerToText(value));
 }
 
 Text NumberToSignedText(double value) {

@@ -39,7 +39,7 @@ int DigitValue(char16_t c, int base) {
 
 // Hexadecimal digits of a bit string, most significant first.
 std::string BitsToHex(const std::string& bits) {
-    const std::string padded(std::string((4 - bits.size() % 4) % 4, '0') + bits);
+    const std::string padded = std::string((4 - bits.size() % 4) % 4, '0').append(bits);
     std::string hex;
     for (std::size_t i = 0; i < padded.size(); i += 4) {
         int nibble = 0;
@@ -71,7 +71,8 @@ double ReadBasedNumber(Cursor& cursor, int base) {
         if (value <= 0xFFFF) return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
         return static_cast<std::int32_t>(value);
     }
-    const double value = std::strtod(("0x" + BitsToHex(bits)).c_str(), nullptr);
+    const std::string literal = std::string("0x").append(BitsToHex(bits));
+    const double value = std::strtod(literal.c_str(), nullptr);
     if (std::isinf(value)) throw RuntimeError(ErrorKind::Overflow);
     return value;
 }
