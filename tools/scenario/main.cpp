@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     int failedFiles = 0;
     for (int i = 1; i < argc; ++i) {
         const auto result = kestrav::scenario::runScenario(argv[i]);
-        for (const auto& finding : result.findings) std::cerr << finding.str() << '\n';
+        for (const auto& finding : result.findings) std::cout << finding.str() << '\n';
         std::cout << argv[i] << ": " << (result.passed() ? "passed" : "FAILED") << '\n';
         if (!result.passed()) ++failedFiles;
     }
