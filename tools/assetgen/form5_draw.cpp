@@ -40,11 +40,12 @@ void extensionLine(QPainter& p, QPointF a, QPointF b, const QColor& c) {
     p.restore();
 }
 
-QFont fittedSans(const QString& text, int width, int maxPixel, bool bold) {
+QFont fittedSans(const QString& text, int width, int maxPixel, bool bold, bool allowCondensed) {
     // A condensed face at a larger size reads better than a small normal one.
     for (int size = maxPixel; size > 7; --size) {
         QFont f = sansFont(size, bold);
         if (QFontMetricsF(f).horizontalAdvance(text) <= width) return f;
+        if (!allowCondensed) continue;
         f.setStretch(QFont::Condensed);
         if (QFontMetricsF(f).horizontalAdvance(text) <= width) return f;
     }

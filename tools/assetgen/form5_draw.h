@@ -41,7 +41,7 @@ void dimensionLine(QPainter& p, QPointF a, QPointF b, const QColor& c = ink::dim
 void extensionLine(QPainter& p, QPointF a, QPointF b, const QColor& c = ink::dimension);
 
 // The largest font (from `maxPixel` down, normal or condensed) whose text fits `width`.
-QFont fittedSans(const QString& text, int width, int maxPixel, bool bold = true);
+QFont fittedSans(const QString& text, int width, int maxPixel, bool bold = true, bool allowCondensed = true);
 // Text with its right end at x and its vertical centre at cy.
 void textRightAt(QPainter& p, double x, double cy, const QString& text, const QFont& font, const QColor& c);
 // Text centred on (cx, cy).

@@ -103,9 +103,11 @@ void drawGoOnButton(QPainter& p, QSize s) {
     p.drawPolygon(triangle);
 }
 
-void drawLabelPlateText(QPainter& p, QSize s, const QString& text, int pixelSize, const QColor& c = colour::ink) {
+// A caption on a pale plate; only the blinking start caption may be condensed to stay large.
+void drawLabelPlateText(QPainter& p, QSize s, const QString& text, int pixelSize, const QColor& c = colour::ink,
+                        bool allowCondensed = false) {
     labelPlate(p, QRect(QPoint(0, 0), s));
-    const QFont f = fittedSans(text, s.width() - 12, pixelSize);
+    const QFont f = fittedSans(text, s.width() - 12, pixelSize, true, allowCondensed);
     textCentredAt(p, s.width() / 2.0, s.height() / 2.0, text, f, c);
 }
 
@@ -130,7 +132,7 @@ void registerForm5() {
     registerPicture("Form5_Image12", {135, 66}, drawGoOnButton);
     registerPicture("Form5_Image13", {137, 201}, drawMachineLabels);
     registerPicture("Form5_Image14", {193, 37}, [](QPainter& p, QSize s) {
-        drawLabelPlateText(p, s, QStringLiteral("НАЧАЛО НА ИЗПИТВАНЕТО"), 15, QColor(0x9a, 0x16, 0x16));
+        drawLabelPlateText(p, s, QStringLiteral("НАЧАЛО НА ИЗПИТВАНЕТО"), 15, QColor(0x9a, 0x16, 0x16), true);
     });
     registerPicture("Form5_Image15", {288, 37}, drawStressPrompt);
     registerPicture("Form5_Image18", {53, 34},

@@ -117,6 +117,10 @@ void drawSpecimenSheet(QPainter& p, QSize s) {
     dimensionLine(p, QPointF(lx, lTop.y()), QPointF(lx, lBottom.y()));
     const BoxRow text1 = boxRow(text1Top, text1Height, sheetTop);
     labelBeforeBox(p, QStringLiteral("l ="), text1Left_px, text1.centre());
+    // The length box sits beside the dimension line; a short leader ties them.
+    leaderDot(p, QPointF(lx, text1.centre()));
+    p.setPen(QPen(ink::dimension, 0.9));
+    p.drawLine(QPointF(lx, text1.centre()), QPointF(text1Left_px + px(705) + 3, text1.centre()));
 
     // b: across the narrow front face, ending level with the width box, led out to it.
     const BoxRow text2 = boxRow(text2Top, text2Height, sheetTop);
