@@ -106,6 +106,31 @@ void drawRoom(QPainter& p, QSize size, const Room& room) {
     p.setPen(QPen(ink::outline, 1.0, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(c, c + QPointF(9.5 * std::sin(minute), -9.5 * std::cos(minute)));
 
+    // a chart of a creep curve pinned to the wall
+    if (room.posterX >= 0) {
+        const QRectF chart(room.posterX, fy * 0.14, 50, 40);
+        fillOutlined(p, chart.adjusted(-2, -2, 2, 2), QColor(0xfb, 0xfa, 0xf4));
+        p.setPen(QPen(QColor(0xa8, 0xb4, 0xc4), 0.6));
+        for (int i = 1; i < 5; ++i) {
+            p.drawLine(QPointF(chart.left() + 4, chart.top() + i * 8), QPointF(chart.right() - 2, chart.top() + i * 8));
+            p.drawLine(QPointF(chart.left() + 4 + i * 10, chart.top() + 3), QPointF(chart.left() + 4 + i * 10, chart.bottom() - 4));
+        }
+        p.setPen(QPen(ink::outline, 1));
+        p.drawLine(QPointF(chart.left() + 4, chart.top() + 3), QPointF(chart.left() + 4, chart.bottom() - 4));
+        p.drawLine(QPointF(chart.left() + 4, chart.bottom() - 4), QPointF(chart.right() - 2, chart.bottom() - 4));
+        QPainterPath curve(QPointF(chart.left() + 4, chart.bottom() - 10));
+        curve.cubicTo(QPointF(chart.left() + 8, chart.bottom() - 20), QPointF(chart.left() + 14, chart.bottom() - 22),
+                      QPointF(chart.left() + 30, chart.bottom() - 24));
+        curve.cubicTo(QPointF(chart.left() + 38, chart.bottom() - 25), QPointF(chart.left() + 44, chart.bottom() - 30),
+                      QPointF(chart.right() - 3, chart.top() + 4));
+        p.setPen(QPen(ink::needle, 1.4));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(curve);
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink::needle.darker(120));
+        p.drawEllipse(QPointF(chart.center().x(), chart.top() - 1), 1.6, 1.6);
+    }
+
     // dado and skirting
     p.fillRect(QRectF(0, fy - 30, w, 30), ink::dado);
     p.fillRect(QRectF(0, fy - 31, w, 2), QColor(0x6c, 0x80, 0x84));
@@ -372,12 +397,6 @@ void drawMachine(QPainter& p, QPointF base, double scale, const Machine& m) {
     p.save();
     p.translate(base);
     p.scale(scale, scale);
-
-    // guide post that keeps the lever in its travel
-    fillOutlined(p, QRectF(-92, -3, 24, 4), ink::paintDark);
-    fillOutlined(p, QRectF(-83, -238, 6, 236), litAcross(-83, -77, ink::paintLight, ink::paintDark));
-    fillOutlined(p, QRectF(-86, -241, 12, 4), ink::paintDark);
-    fillOutlined(p, QRectF(-86, -201, 12, 4), ink::paintDark);
 
     // base with its top face
     QPainterPath top;
@@ -754,16 +773,25 @@ void drawNotebook(QPainter& p, QPointF centre, double scale, bool open, int line
             p.drawLine(QPointF(2.5, -7 + 3.2 * i), QPointF(14, -7 + 3.2 * i));
         }
         // earlier entries on the left page, today's on the right
-        p.setPen(QPen(QColor(0x1c, 0x2c, 0x5c), 0.9, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(QColor(0x1c, 0x2c, 0x5c), 0.6, Qt::SolidLine, Qt::RoundCap));
         auto scribble = [&](double x0, double y, double len) {
             QPainterPath s(QPointF(x0, y));
-            for (double x = x0; x < x0 + len; x += 1.6) s.lineTo(x + 0.8, y - 1.3 + (int(x * 3) % 2) * 0.5), s.lineTo(x + 1.6, y);
+            for (double x = x0; x < x0 + len; x += 2.0) s.quadTo(x + 1.0, y - 1.4 + (int(x * 7) % 3) * 0.3, x + 2.0, y);
             p.drawPath(s);
         };
         for (int i = 0; i < 5; ++i) scribble(-14, -7.5 + 3.2 * i, 9 + (i % 2) * 2);
         for (int i = 0; i < linesWritten; ++i) scribble(3, -7.5 + 3.2 * i, i == linesWritten - 1 ? 6 : 10);
     }
     p.restore();
+}
+
+QPointF notebookPenTip(QPointF centre, double scale, int linesWritten) {
+    QTransform t;
+    t.translate(centre.x(), centre.y());
+    t.scale(scale, scale);
+    t.rotate(-8);
+    const QPointF local = linesWritten == 0 ? QPointF(3, -7.5) : QPointF(9, -7.5 + 3.2 * (linesWritten - 1));
+    return t.map(local);
 }
 
 void drawPen(QPainter& p, QPointF tip, double scale) {

@@ -52,6 +52,7 @@ struct Room {
     bool gaugeOnBench = false;    // the dial gauge lies on the bench, waiting
     double clockMinutes = 10;     // the wall clock's minute hand
     double windowX = 14;          // left edge of the window
+    double posterX = -1;          // left edge of a chart on the wall, if any
 };
 void drawRoom(QPainter& p, QSize size, const Room& room);
 
@@ -110,6 +111,8 @@ void drawOperator(QPainter& p, const Operator& op);
 void drawSpecimenBar(QPainter& p, QPointF centre, double scale, double angleDeg);
 void drawWrench(QPainter& p, QPointF jaw, double scale, double angleDeg);
 void drawNotebook(QPainter& p, QPointF centre, double scale, bool open, int linesWritten);
+// Where the pen stands on the open notebook after `linesWritten` lines.
+QPointF notebookPenTip(QPointF centre, double scale, int linesWritten);
 void drawPen(QPainter& p, QPointF tip, double scale);
 // A ring with a drawn close-up inside, for what the operator looks at.
 void drawInset(QPainter& p, QPointF centre, double radius, const std::function<void(QPainter&)>& content);

@@ -20,8 +20,8 @@ constexpr QSize kLandscape{320, 240};
 // ------------------------------------------------------------------ mounting
 
 // One machine seen from the side, close up; the bench with the gauge behind.
-const QPointF kMountBase(112, 294);
-constexpr double kMountScale = 1.0;
+const QPointF kMountBase(124, 294);
+constexpr double kMountScale = 0.92;
 
 struct MountFrame {
     double x;           // operator's feet
@@ -52,30 +52,29 @@ const std::array<MountFrame, 11> kMount{{
     {214, -0.7, false, mountMachine(false, false, false, false, false), Carry, 0},
     {196, 0.25, false, mountMachine(true, false, false, false, false), HoldSpecimen, 0},
     {196, 0.25, false, mountMachine(true, true, false, false, false), PushUpperGrip, 0},
-    {200, 0.3, false, mountMachine(true, true, false, false, false), WrenchLower, -35},
-    {200, 0.3, false, mountMachine(true, true, true, false, false), WrenchLower, 25},
-    {200, 0.3, false, mountMachine(true, true, true, true, false), WrenchUpper, 25},
+    {206, 0.3, false, mountMachine(true, true, false, false, false), WrenchLower, 8},
+    {206, 0.3, false, mountMachine(true, true, true, false, false), WrenchLower, 62},
+    {206, 0.3, false, mountMachine(true, true, true, true, false), WrenchUpper, 62},
     {196, 0.35, true, mountMachine(true, true, true, true, false), TakeGauge, 0},
     {198, 0.25, false, mountMachine(true, true, true, true, false), FitGauge, 0},
     {198, 0.25, false, mountMachine(true, true, true, true, true), SetGauge, 0},
-    {222, 0.45, false, mountMachine(true, true, true, true, true), StandBack, 0},
+    {212, 0.45, false, mountMachine(true, true, true, true, true), StandBack, 0},
 }};
 
 void drawMountFrame(QPainter& p, QSize size, const MountFrame& f) {
     Room room;
     room.floorY = 196;
-    room.benchLeft = 150;
+    room.benchLeft = 172;
     room.benchRight = 246;
     room.gaugeOnBench = f.action < TakeGauge;
     room.clockMinutes = 5;
     drawRoom(p, size, room);
 
     const Machine& m = f.machine;
-    drawMachine(p, kMountBase, kMountScale, m);
 
     Operator op;
     op.feet = {f.x, 306};
-    op.scale = 0.92;
+    op.scale = 0.88;
     op.stride = f.stride;
     op.facingRight = f.facingRight;
     const QPointF lowerGrip = machinePoint(kMountBase, kMountScale, m, Anchor::LowerGrip);
@@ -83,6 +82,7 @@ void drawMountFrame(QPainter& p, QSize size, const MountFrame& f) {
     const QPointF middle = machinePoint(kMountBase, kMountScale, m, Anchor::SpecimenMiddle);
     const QPointF gauge = machinePoint(kMountBase, kMountScale, m, Anchor::Gauge);
     const double s = kMountScale;
+    std::pair<QPointF, double> turning{{}, 0};  // a wrench being turned: its bolt and angle
 
     switch (f.action) {
     case Carry:
@@ -111,20 +111,21 @@ void drawMountFrame(QPainter& p, QSize size, const MountFrame& f) {
         const double a = f.wrenchDeg * 3.14159265 / 180;
         op.lean = f.action == WrenchLower ? 18 : 4;
         if (f.action == WrenchLower) op.headTilt = 18;
-        reach(op, true, bolt + QPointF(std::cos(a), std::sin(a)) * 36.0 * s);
+        reach(op, true, bolt + QPointF(std::cos(a), std::sin(a)) * 32.0 * s);
         reach(op, false, grip + QPointF(12, 8));
         const double deg = f.wrenchDeg;
-        op.nearProp = [bolt, s, deg](QPainter& q, QPointF) {
-            drawWrench(q, bolt, s, deg);
-            if (deg > 0) drawMotionArc(q, bolt, 28 * s, deg - 62, 50, 1.0);
-        };
+        op.nearProp = [bolt, s, deg](QPainter& q, QPointF) { drawWrench(q, bolt, s, deg); };
+        if (deg > 30) turning = {bolt, deg};
         break;
     }
     case TakeGauge: {
-        const QPointF onBench(198, 142);
-        op.lean = 22;
-        op.headTilt = 15;
-        reach(op, true, onBench + QPointF(-2, 2));
+        // a step back to the bench for the gauge
+        const QPointF onBench(room.benchLeft + 48, room.floorY - 54);
+        op.feet = {onBench.x() - 30, 262};
+        op.scale = 0.8;
+        op.lean = 12;
+        op.headTilt = 18;
+        reach(op, true, onBench + QPointF(2, 2));
         op.farUpper = -10;
         op.farFore = 0;
         op.nearProp = [](QPainter& q, QPointF hand) {
@@ -159,7 +160,11 @@ void drawMountFrame(QPainter& p, QSize size, const MountFrame& f) {
         op.headTilt = -8;
         break;
     }
-    drawOperator(p, op);
+    // at the bench the operator stands behind the machine
+    if (f.action == TakeGauge) drawOperator(p, op);
+    drawMachine(p, kMountBase, kMountScale, m);
+    if (f.action != TakeGauge) drawOperator(p, op);
+    if (turning.second > 0) drawMotionArc(p, turning.first, 46 * s, turning.second - 46, 40, 1.0);
 }
 
 // ------------------------------------------------------------------ the row of machines
@@ -169,8 +174,8 @@ struct RowCamera {
     std::array<QPointF, 3> base;
     std::array<double, 3> scale;
 };
-const RowCamera kLoadCamera{{QPointF(178, 292), QPointF(118, 238), QPointF(68, 199)}, {0.64, 0.5, 0.39}};
-const RowCamera kReadCamera{{QPointF(132, 294), QPointF(76, 240), QPointF(28, 200)}, {0.64, 0.5, 0.39}};
+const RowCamera kLoadCamera{{QPointF(176, 304), QPointF(114, 228), QPointF(74, 180)}, {0.86, 0.64, 0.48}};
+const RowCamera kReadCamera{{QPointF(128, 304), QPointF(66, 228), QPointF(20, 180)}, {0.86, 0.64, 0.48}};
 
 // Who stands where: an operator placed between machine `depth` and the next nearer one.
 struct RowScene {
@@ -182,14 +187,16 @@ struct RowScene {
 };
 
 QPointF floorStack(const RowCamera& cam, int k, const Machine& m) {
+    // on the floor beside the hanger
     const QPointF hanger = machinePoint(cam.base[k], cam.scale[k], m, Anchor::HangerTop);
-    return {hanger.x() - 26 * cam.scale[k], cam.base[k].y() + 12 * cam.scale[k]};
+    return {hanger.x() - 24 * cam.scale[k], cam.base[k].y() + 8 * cam.scale[k]};
 }
 
 void drawRow(QPainter& p, QSize size, const RowCamera& cam, RowScene& scene, double clockMinutes) {
     Room room;
-    room.floorY = 150;
-    room.windowX = 150;
+    room.floorY = 128;
+    room.windowX = 142;
+    room.posterX = 70;
     room.clockMinutes = clockMinutes;
     drawRoom(p, size, room);
     for (int k = 2; k >= 0; --k) {
@@ -254,7 +261,7 @@ void drawLoadFrame(QPainter& p, QSize size, int index) {
     } else if (f.walking == 0) {
         // bending to the weights waiting on the floor
         const QPointF stack = floorStack(cam, int(k), m);
-        op.feet = {stack.x() + 34 * s, cam.base[k].y() + 16 * s};
+        op.feet = {stack.x() + 34 * s, stack.y() + 6 * s};
         op.lean = 30;
         op.headTilt = 20;
         op.stride = 0.45;
@@ -263,31 +270,30 @@ void drawLoadFrame(QPainter& p, QSize size, int index) {
         reach(op, false, w + QPointF(11 * s, -2 * s));
     } else if (f.walking == 1) {
         // on the way from the machine just loaded to the next one
+        // past the front of the machine just loaded, towards the next one
         const size_t from = k - 1;
-        const QPointF a = cam.base[from], b = cam.base[k];
-        const double ss = (cam.scale[from] + s) / 2;
+        const double ss = cam.scale[from];
+        const QPointF hanger = machinePoint(cam.base[from], ss, scene.machines[from], Anchor::HangerTop);
         op.scale = ss * 0.95;
-        op.feet = (a + b) / 2 + QPointF(-30 * ss, 14 * ss);
+        op.feet = {hanger.x() - 36 * ss, cam.base[from].y() + 12 * ss};
         op.stride = -0.75;
         op.nearUpper = -18;
         op.nearFore = -8;
         op.farUpper = 18;
         op.farFore = 30;
-        scene.operatorDepth = int(k) - 1;
-        // drawn behind the nearer machine's lever but in front of the next one
-        scene.operatorDepth = int(k);
+        scene.operatorDepth = int(from);
     } else {
         // all three loaded: stands back in front and looks along the row
         op.scale = cam.scale[0] * 0.95;
-        op.feet = {cam.base[0].x() - 110 * cam.scale[0] + 4, cam.base[0].y() + 18};
+        op.feet = {40, cam.base[0].y() + 8};
         scene.operatorDepth = 0;
         op.stride = 0.3;
-        op.nearUpper = 8;
-        op.nearFore = 40;
-        op.farUpper = 8;
-        op.farFore = 40;
-        op.headTilt = -6;
-        op.facingRight = false;
+        op.nearUpper = 6;
+        op.nearFore = 14;
+        op.farUpper = -4;
+        op.farFore = 6;
+        op.headTilt = -8;
+        op.facingRight = true;
     }
     drawRow(p, size, cam, scene, 12 + index);
 }
@@ -439,9 +445,9 @@ struct ReadFrame {
 };
 
 const std::array<ReadFrame, 11> kRead{{
-    {252, 0.8, 0, 0}, {234, -0.7, 0, 0}, {216, 0.7, 0, 0}, {200, 0.25, 1, 0},
-    {198, 0.25, 2, 0}, {198, 0.25, 3, 0}, {198, 0.25, 3, 1}, {198, 0.25, 3, 2},
-    {198, 0.25, 4, 2}, {198, 0.25, 3, 3}, {212, 0.4, 5, 3},
+    {246, 0.8, 0, 0}, {232, -0.7, 0, 0}, {218, 0.7, 0, 0}, {206, 0.25, 1, 0},
+    {204, 0.25, 2, 0}, {206, 0.25, 3, 0}, {206, 0.25, 3, 1}, {206, 0.25, 3, 2},
+    {206, 0.25, 4, 2}, {206, 0.25, 3, 3}, {216, 0.4, 5, 3},
 }};
 
 void drawReadFrame(QPainter& p, QSize size, int index) {
@@ -500,8 +506,7 @@ void drawReadFrame(QPainter& p, QSize size, int index) {
         drawNotebook(q, hand + QPointF(-6 * ps, -6 * ps), ps, notebookOpen, lines);
     };
     if (f.action == 3) {
-        const QPointF fh = handPoint(op, false) + QPointF(-6 * ps, -6 * ps);
-        const QPointF tip = fh + QPointF((3 + 3 * f.lines) * ps, (-8 + 3.2 * f.lines) * ps);
+        const QPointF tip = notebookPenTip(handPoint(op, false) + QPointF(-6 * ps, -6 * ps), ps, f.lines);
         reach(op, true, tip + QPointF(5 * ps, -6 * ps));
         op.nearProp = [tip, ps](QPainter& q, QPointF) { drawPen(q, tip, ps); };
     }
@@ -521,9 +526,9 @@ void drawReadFrame(QPainter& p, QSize size, int index) {
     } else if (f.action == 3) {
         drawInset(p, insetAt, ir, [&](QPainter& q) {
             q.fillRect(QRectF(insetAt.x() - ir, insetAt.y() - ir, 2 * ir, 2 * ir), ink::coat);
-            drawNotebook(q, insetAt + QPointF(-14, 4), 3.4, true, f.lines);
-            const QPointF tip = insetAt + QPointF(-14 + 3 * 3.4 + 3.4 * (f.lines == 0 ? 0 : 8), 4 + (-7.5 + 3.2 * std::max(0, f.lines - 1)) * 3.4);
-            drawPen(q, tip, 3.4);
+            const QPointF book = insetAt + QPointF(-6, 6);
+            drawNotebook(q, book, 2.5, true, f.lines);
+            drawPen(q, notebookPenTip(book, 2.5, f.lines), 2.5);
         });
     }
 }
