@@ -1,0 +1,192 @@
+// A form's layout order, hit-testing, mouse routing, focus and the areas a
+// handler marks for repainting.
+#include <gtest/gtest.h>
+
+#include "tests/core/test_form.h"
+
+namespace kestrav::test {
+namespace {
+
+// Front to back: a line and a circle over everything, two overlapping pictures,
+// a text box declared behind them, and a full-size background.
+//
+//   Front  1000..2000 x 1000..2000
+//   Back   1500..3000 x 1500..3000   (overlaps Front in 1500..2000)
+//   Box    2500..3500 x 500..900     (only over the background)
+struct Board {
+    Application app;
+    Log clicks;
+    TestForm* form = nullptr;
+
+    Board() {
+        form = &addTestForm(app, "A", [this](TestForm& f) {
+            f.addLine("Line1", 0, 1750, 6000, 1750, 3);
+            f.addShape("Shape1", {1400, 1400, 800, 800}, 3);
+            auto picture = [&](const std::string& name, Rect r) {
+                f.addImage(name, r, "").Click = [this, name] { note(clicks, app, name); };
+            };
+            picture("Front", {1000, 1000, 1000, 1000});
+            picture("Back", {1500, 1500, 1500, 1500});
+            TextBox& box = f.addTextBox("Box", {2500, 500, 1000, 400});
+            box.MouseDown = [this](Integer b, Integer, Single x, Single y) {
+                note(clicks, app, "Down" + std::to_string(b) + "(" + std::to_string(int(x)) + "," + std::to_string(int(y)) + ")");
+            };
+            box.MouseUp = [this](Integer b, Integer, Single, Single) { note(clicks, app, "Up" + std::to_string(b)); };
+            f.addTimer("Timer1", 1000, false);
+            picture("Background", {0, 0, 6000, 6000});
+        });
+        app.start("A");
+    }
+    Image& image(const char* name) { return form->get<Image>(name); }
+    void press(Single x, Single y, Integer button = 1) { app.mousePress(*form, x, y, button); }
+    void release(Single x, Single y, Integer button = 1) { app.mouseRelease(*form, x, y, button); }
+};
+
+TEST(Form, ControlsKeepTheLayoutOrderFrontToBack) {
+    Board b;
+    std::vector<std::string> order;
+    for (const Control* c : b.form->controls()) order.push_back(c->displayName());
+    EXPECT_EQ(order, (std::vector<std::string>{"Line1", "Shape1", "Front", "Back", "Box", "Background"}));
+    ASSERT_EQ(b.form->timers().size(), 1u);
+    EXPECT_EQ(b.form->timers()[0]->name(), "Timer1");
+}
+
+TEST(Form, AClickGoesToTheFrontmostVisiblePictureUnderThePointer) {
+    struct Case {
+        const char* what;
+        std::function<void(Board&)> setup;
+        Single x, y;
+        const char* clicked;  // "" for none
+    };
+    const Case cases[] = {
+        {"overlap: the front one", [](Board&) {}, 1800, 1800, "Front"},
+        {"through the line and the circle", [](Board&) {}, 1600, 1750, "Front"},
+        {"hidden front picture: the one behind", [](Board& b) { b.image("Front").Visible = false; }, 1800, 1800, "Back"},
+        {"hidden and alone: the background", [](Board& b) { b.image("Front").Visible = false; }, 1100, 1100, "Background"},
+        {"disabled front picture takes the click and does nothing",
+         [](Board& b) { b.image("Front").Enabled = false; }, 1800, 1800, ""},
+        {"a picture without a handler takes it too",
+         [](Board& b) { b.image("Back").Click = nullptr; }, 2800, 2800, ""},
+        {"outside every control but the background", [](Board&) {}, 5000, 5000, "Background"},
+    };
+    for (const Case& c : cases) {
+        Board b;
+        c.setup(b);
+        b.press(c.x, c.y);
+        b.release(c.x, c.y);
+        EXPECT_EQ(b.clicks, c.clicked[0] ? Log{std::string(c.clicked) + "@0"} : Log{}) << c.what;
+    }
+}
+
+TEST(Form, OnlyALeftPressAndReleaseOverOnePictureIsAClick) {
+    Board b;
+    b.press(1800, 1800, 2);  // right button
+    b.release(1800, 1800, 2);
+    b.press(1800, 1800, 4);  // middle
+    b.release(1800, 1800, 4);
+    b.press(1100, 1100);  // pressed on Front, released on Back
+    b.release(2800, 2800);
+    b.press(2800, 2800);  // pressed on Back, released on Front over it
+    b.release(1800, 1800);
+    b.press(1100, 1100, 1);  // buttons that do not match
+    b.release(1100, 1100, 2);
+    EXPECT_TRUE(b.clicks.empty());
+    b.app.click(b.image("Back"));  // at its centre, which Front does not cover
+    EXPECT_EQ(b.clicks, (Log{"Back@0"}));
+}
+
+TEST(Form, TextBoxesTakeTheMouseAboveEveryPictureAndKeepTheRelease) {
+    Board b;
+    // Moved over both pictures: it is still above them.
+    b.form->get<TextBox>("Box").Left = 1200;
+    b.form->get<TextBox>("Box").Top = 1700;
+    b.press(1300, 1800, 2);
+    b.release(5000, 5000, 2);  // released over the background, away from the box
+    b.press(1300, 1800, 1);
+    b.release(1800, 1800, 1);  // over Front: no click, the release belongs to the box
+    EXPECT_EQ(b.clicks, (Log{"Down2(100,100)@0", "Up2@0", "Down1(100,100)@0", "Up1@0"}));
+}
+
+TEST(Form, HiddenTextBoxTakesNoMouse) {
+    Board b;
+    b.form->get<TextBox>("Box").Visible = false;
+    b.press(3000, 700, 1);
+    b.release(3000, 700, 1);
+    EXPECT_EQ(b.clicks, (Log{"Background@0"}));
+}
+
+TEST(Form, FocusGoesToTheLowestTabIndexThatCanTakeIt) {
+    Application app;
+    TestForm& f = addTestForm(app, "A", [](TestForm& f) {
+        f.addImage("Picture", {0, 0, 10, 10}, "");
+        auto& hidden = f.addTextBox("Hidden", {0, 0, 10, 10});
+        hidden.TabIndex = 0;
+        hidden.Visible = false;
+        auto& disabled = f.addOptionButton("Disabled", {0, 0, 10, 10});
+        disabled.TabIndex = 1;
+        disabled.Enabled = false;
+        f.addTextBox("Later", {0, 0, 10, 10}).TabIndex = 3;
+        f.addOptionButton("Choice", {0, 0, 10, 10}, 0).TabIndex = 2;
+    });
+    app.start("A");
+    ASSERT_NE(f.firstInTabOrder(), nullptr);
+    EXPECT_EQ(f.firstInTabOrder()->displayName(), "Choice(0)");
+    EXPECT_FALSE(f.get<OptionButton>("Choice", 0).Value);  // focus alone selects nothing
+    std::vector<std::string> order;
+    for (const Control* c : f.tabOrder()) order.push_back(c->displayName());
+    EXPECT_EQ(order, (std::vector<std::string>{"Hidden", "Disabled", "Choice(0)", "Later"}));
+}
+
+TEST(Form, SelectingAnOptionDeselectsTheRestOfTheFormAndRaisesClick) {
+    Application app;
+    Log clicks;
+    TestForm& f = addTestForm(app, "A", [&](TestForm& f) {
+        for (int i = 0; i < 2; ++i)
+            f.addOptionButton("Choice", {0, Single(i * 500), 300, 300}, i).Click = [&, i] {
+                note(clicks, app, "Choice(" + std::to_string(i) + ")");
+            };
+        auto& third = f.addOptionButton("Third", {0, 2000, 300, 300});
+        third.Value = true;
+        third.Visible = false;
+    });
+    app.start("A");
+    app.click(f.get<OptionButton>("Choice", 1));
+    EXPECT_TRUE(f.get<OptionButton>("Choice", 1).Value);
+    EXPECT_FALSE(f.get<OptionButton>("Third").Value);
+    app.mousePress(f, 150, 150, 1);
+    EXPECT_TRUE(f.get<OptionButton>("Choice", 0).Value);
+    EXPECT_FALSE(f.get<OptionButton>("Choice", 1).Value);
+    app.click(f.get<OptionButton>("Third"));  // hidden: cannot be chosen
+    EXPECT_FALSE(f.get<OptionButton>("Third").Value);
+    EXPECT_EQ(clicks, (Log{"Choice(1)@0", "Choice(0)@0"}));
+}
+
+TEST(Form, AHandlerMarksTheOldAndNewAreasOfWhatItChanges) {
+    Application app;
+    TestForm& f = addTestForm(app, "A", [](TestForm& f) {
+        f.addShape("Point", {1000, 1000, 200, 200}, 3);
+        f.addImage("Mark", {3000, 3000, 300, 300}, "");
+    });
+    app.start("A");
+    EXPECT_TRUE(f.takeDirty());  // a newly loaded form is drawn whole
+    EXPECT_FALSE(f.takeDirty());
+
+    Shape& point = f.get<Shape>("Point");
+    point.Left = 2000;
+    const auto moved = f.takeDirty();
+    ASSERT_TRUE(moved);
+    EXPECT_TRUE(moved->contains(1000, 1000));  // the hole it leaves
+    EXPECT_TRUE(moved->contains(2199, 1199));  // where it now stands
+    EXPECT_FALSE(moved->contains(3000, 3000));
+
+    point.Left = 2000;  // no change, nothing to repaint
+    f.get<Image>("Mark").Visible = true;
+    EXPECT_FALSE(f.takeDirty());
+    f.get<Image>("Mark").BorderStyle = 1;
+    const auto framed = f.takeDirty();
+    ASSERT_TRUE(framed);
+    EXPECT_TRUE(framed->contains(3000, 3000) && framed->contains(3299, 3299));
+}
+
+}  // namespace
+}  // namespace kestrav::test
