@@ -1,7 +1,7 @@
 #pragma once
 // Controls that share a name and are told apart by Index. Addressing an element
 // that does not exist is a run-time error, like any other.
-#include <vector>
+#include <map>
 
 #include "runtime/core/runtime_error.h"
 
@@ -10,26 +10,21 @@ namespace kestrav {
 template <class T>
 class ControlArray {
 public:
-    void add(int index, T& element) {
-        if (elements_.empty()) lowerBound_ = index;
-        elements_.resize(static_cast<std::size_t>(index - lowerBound_ + 1), nullptr);
-        elements_[static_cast<std::size_t>(index - lowerBound_)] = &element;
-    }
+    // Elements may be added in any order (layouts list them front to back).
+    void add(int index, T& element) { elements_[index] = &element; }
     void clear() { elements_.clear(); }
 
     T& operator()(int index) const { return Item(index); }
     T& Item(int index) const {
-        const long offset = long(index) - lowerBound_;
-        if (offset < 0 || offset >= long(elements_.size()) || !elements_[std::size_t(offset)])
-            throw RuntimeError(ErrorKind::IndexOutOfRange);
-        return *elements_[std::size_t(offset)];
+        const auto it = elements_.find(index);
+        if (it == elements_.end()) throw RuntimeError(ErrorKind::IndexOutOfRange);
+        return *it->second;
     }
-    int lowerBound() const { return lowerBound_; }
-    int upperBound() const { return lowerBound_ + int(elements_.size()) - 1; }
+    int lowerBound() const { return elements_.empty() ? 0 : elements_.begin()->first; }
+    int upperBound() const { return elements_.empty() ? -1 : elements_.rbegin()->first; }
 
 private:
-    int lowerBound_ = 0;
-    std::vector<T*> elements_;
+    std::map<int, T*> elements_;
 };
 
 }  // namespace kestrav

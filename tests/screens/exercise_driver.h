@@ -1,0 +1,79 @@
+#pragma once
+// Drives the headless exercise the way a student does: typing into boxes,
+// clicking pictures, waiting in virtual time. Shared by the end-to-end tests.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "runtime/core/application.h"
+#include "screens/screens.h"
+
+namespace kestrav::testing {
+
+inline Text u16(const std::string& s) { return Text(s.begin(), s.end()); }
+inline std::string u8(const Text& t) { return std::string(t.begin(), t.end()); }
+
+class ExerciseDriver {
+public:
+    ExerciseDriver() {
+        registerScreens(app);
+        app.start(StartForm);
+    }
+
+    Control& control(const std::string& form, const std::string& name, int index = -1) {
+        Control* c = app.formNamed(form).find(name, index);
+        if (!c) throw std::logic_error(form + "." + name + " not found");
+        return *c;
+    }
+    TextBox& box(const std::string& form, const std::string& name, int index = -1) {
+        return static_cast<TextBox&>(control(form, name, index));
+    }
+    Shape& shape(const std::string& form, const std::string& name, int index) {
+        return static_cast<Shape&>(control(form, name, index));
+    }
+    std::string text(const std::string& form, const std::string& name, int index = -1) {
+        return u8(box(form, name, index).Text);
+    }
+    void type(const std::string& form, const std::string& name, const std::string& text, int index = -1) {
+        app.type(box(form, name, index), u16(text));
+    }
+    void click(const std::string& form, const std::string& name, int index = -1) {
+        app.click(control(form, name, index));
+    }
+    void wait(Application::Millis ms) { app.advance(ms); }
+    Integer integerMember(const std::string& form, const std::string& member) {
+        return std::get<Integer>(*app.formNamed(form).member(member));
+    }
+
+    // Title screen to the filled data screen.
+    void enterNumber(const std::string& number) {
+        type("Form1", "Text1", number);
+        wait(200);
+        click("Form4", "Option1", 0);
+        wait(10);
+    }
+
+    Application app;
+};
+
+// The exercise's own numbers, worked out independently of the screens.
+struct Variant {
+    int k1, K2;
+    int length() const { return 20 * k1 + 100; }
+    int width() const {
+        static constexpr int widths[10] = {1, 2, 2, 2, 3, 4, 4, 4, 5, 6};
+        return widths[K2];
+    }
+    int area() const { return width() * width() * 5; }
+    int mass() const { return 2 * k1 + 10; }
+    int armLong() const { return 10 * K2 + 120; }
+    double force() const { return double(armLong()) / 90.0 * (10.0 * mass()); }
+    int rootDegree() const { return k1 < 6 ? 3 : 4; }
+    double lengthAt(int row) const {
+        const double t = 168.0 * row;
+        return length() * (1 + 0.05 * (k1 + 1) + 0.02 * std::pow(t, 1.0 / rootDegree()));
+    }
+};
+
+}  // namespace kestrav::testing
