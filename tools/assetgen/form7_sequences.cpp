@@ -68,6 +68,7 @@ void drawMountFrame(QPainter& p, QSize size, const MountFrame& f) {
     room.benchRight = 246;
     room.gaugeOnBench = f.action < TakeGauge;
     room.clockMinutes = 5;
+    room.posterX = 112;
     drawRoom(p, size, room);
 
     const Machine& m = f.machine;
@@ -175,7 +176,7 @@ struct RowCamera {
     std::array<double, 3> scale;
 };
 const RowCamera kLoadCamera{{QPointF(176, 304), QPointF(114, 228), QPointF(74, 180)}, {0.86, 0.64, 0.48}};
-const RowCamera kReadCamera{{QPointF(128, 304), QPointF(66, 228), QPointF(20, 180)}, {0.86, 0.64, 0.48}};
+const RowCamera kReadCamera{{QPointF(130, 304), QPointF(86, 232), QPointF(56, 185)}, {0.82, 0.62, 0.47}};
 
 // Who stands where: an operator placed between machine `depth` and the next nearer one.
 struct RowScene {
@@ -301,50 +302,59 @@ void drawLoadFrame(QPainter& p, QSize size, int index) {
 // ------------------------------------------------------------------ zeroing
 
 // A close-up: the specimen in its grips, the dial gauge on its bracket, and a
-// hand that reaches for the bezel (state 0) and then turns it to zero (state 1).
-void drawHand(QPainter& p, QPointF wrist, double angleDeg, double curl) {
-    p.save();
-    p.translate(wrist);
-    p.rotate(angleDeg);
+// hand that reaches for the bezel (open) and then pinches its rim and turns it.
+void drawHand(QPainter& p, QPointF gaugeCentre, double rimRadius, bool gripping) {
     auto limb = [&](std::vector<QPointF> pts, double w, const QColor& c) {
         QPainterPath path(pts.front());
-        for (size_t i = 1; i < pts.size(); ++i) path.lineTo(pts[i]);
+        if (pts.size() == 3) path.quadTo(pts[1], pts[2]);
+        else for (size_t i = 1; i < pts.size(); ++i) path.lineTo(pts[i]);
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(ink::outline, w + 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPath(path);
         p.setPen(QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPath(path);
     };
-    // sleeve of the lab coat
-    limb({QPointF(150, 40), QPointF(40, 8)}, 52, ink::coat);
-    limb({QPointF(48, 10), QPointF(34, 6)}, 46, ink::coatShade);
-    // fingers reach out to the left; curl bends their tips towards the palm
-    const double c = curl;
-    auto finger = [&](double y, double len, const QColor& col) {
-        const QPointF base(-8, y);
-        const QPointF mid = base + QPointF(-len * 0.55, y * 0.05);
-        const QPointF tip = mid + QPointF(-len * 0.45 * std::cos(c), len * 0.45 * std::sin(c) * (y < 0 ? -1 : 1) * 0.6);
-        limb({base, mid, tip}, 11, col);
+    auto rim = [&](double deg, double extra) {
+        const double a = deg * 3.14159265 / 180;
+        return gaugeCentre + QPointF(std::sin(a), -std::cos(a)) * (rimRadius + extra);
     };
-    finger(-14, 46, ink::skinShade);
-    finger(-4, 52, ink::skinShade.lighter(108));
-    finger(7, 50, ink::skin);
-    finger(17, 42, ink::skin);
-    // palm
-    QPainterPath palm;
-    palm.addRoundedRect(QRectF(-18, -22, 48, 46), 16, 16);
-    p.setPen(QPen(ink::outline, 1.6));
-    QLinearGradient g(0, -22, 0, 24);
+    // while reaching, the hand hangs back and its fingers are still straight
+    const QPointF shift = gripping ? QPointF(0, 0) : QPointF(24, 20);
+    const QPointF palm = gaugeCentre + QPointF(rimRadius + 36, 10) + shift;
+    // sleeve and cuff of the lab coat
+    limb({palm + QPointF(26, 30), palm + QPointF(90, 66)}, 48, ink::coat);
+    limb({palm + QPointF(22, 26), palm + QPointF(28, 30)}, 42, ink::coatShade);
+    // fingers from the back one to the front one
+    struct Finger { double rimDeg; QPointF knuckle; QPointF reaching; double width; QColor colour; };
+    const Finger fingers[] = {
+        {104, {-18, 12}, {-28, 10}, 10, ink::skinShade},
+        {86, {-22, 0}, {-32, -1}, 11, ink::skinShade.lighter(106)},
+        {67, {-20, -12}, {-30, -13}, 11, ink::skin},
+    };
+    for (const Finger& f : fingers) {
+        const QPointF k = palm + f.knuckle;
+        const QPointF tip = gripping ? rim(f.rimDeg, 0) : k + f.reaching;
+        const QPointF bend = (k + tip) / 2 + QPointF(gripping ? 4 : 1, gripping ? -7 : -3);
+        limb({k, bend, tip}, f.width, f.colour);
+        // the nail at the tip
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xf6, 0xd6, 0xc0));
+        p.drawEllipse(tip + (k - tip) * (4.5 / std::hypot((k - tip).x(), (k - tip).y())), 2.4, 2.4);
+    }
+    // back of the hand
+    QPainterPath back;
+    back.addRoundedRect(QRectF(palm.x() - 26, palm.y() - 24, 52, 52), 22, 22);
+    QLinearGradient g(palm.x() - 26, palm.y() - 24, palm.x() + 26, palm.y() + 28);
     g.setColorAt(0, ink::skin);
     g.setColorAt(1, ink::skinShade);
+    p.setPen(QPen(ink::outline, 1.6));
     p.setBrush(g);
-    p.drawPath(palm);
-    // thumb, in front
-    limb({QPointF(6, 18), QPointF(-12, 30), QPointF(-30 + 10 * std::sin(c), 30 - 8 * std::sin(c))}, 13, ink::skin);
-    // knuckle creases
-    p.setPen(QPen(ink::skinShade.darker(115), 1.2));
-    for (double y : {-12.0, -2.0, 8.0}) p.drawLine(QPointF(-12, y), QPointF(-4, y + 1));
-    p.restore();
+    p.drawPath(back);
+    p.setPen(QPen(ink::skinShade.darker(112), 1.2));
+    for (double y : {-9.0, 2.0, 13.0}) p.drawLine(palm + QPointF(-20, y), palm + QPointF(-12, y + 1));
+    // thumb, in front of the bezel's lower rim
+    const QPointF thumbTip = gripping ? rim(128, -4) : palm + QPointF(-34, 30);
+    limb({palm + QPointF(-6, 22), (palm + QPointF(-6, 22) + thumbTip) / 2 + QPointF(4, 8), thumbTip}, 13, ink::skin);
 }
 
 void drawZeroFrame(QPainter& p, QSize size, bool turned) {
@@ -362,7 +372,7 @@ void drawZeroFrame(QPainter& p, QSize size, bool turned) {
     p.fillRect(QRectF(0, 0, w, h), glow);
 
     // the specimen between its grips, large
-    const double ax = 74;
+    const double ax = 56;
     p.save();
     p.translate(ax, 120);
     p.scale(3.6, 3.6);
@@ -397,8 +407,8 @@ void drawZeroFrame(QPainter& p, QSize size, bool turned) {
     p.restore();
 
     // bracket from the upper grip to the gauge, plunger down to the lower grip arm
-    const QPointF gc(196, 112);
-    const double r = 72;
+    const QPointF gc(166, 116);
+    const double r = 70;
     p.setPen(QPen(ink::outline, 1.6));
     QLinearGradient steel(0, 0, 0, 1);
     p.setBrush(ink::steelDark);
@@ -416,12 +426,8 @@ void drawZeroFrame(QPainter& p, QSize size, bool turned) {
     drawDialGauge(p, gc, r, needle, bezel, true);
 
     // the hand on the bezel's right rim
-    if (turned) {
-        drawHand(p, gc + QPointF(r + 36, 18), -14, 0.7);
-        drawMotionArc(p, gc, r + 10, -70, -34, 1.6);
-    } else {
-        drawHand(p, gc + QPointF(r + 70, 44), -24, 0.15);
-    }
+    drawHand(p, gc, r, turned);
+    if (turned) drawMotionArc(p, gc, r + 10, -70, -34, 1.6);
     // a reading strip that says where the needle stands
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(13);
