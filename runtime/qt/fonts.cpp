@@ -1,0 +1,25 @@
+#include "runtime/qt/fonts.h"
+
+#include <QStringList>
+#include <cmath>
+
+namespace kestrav::qt {
+
+namespace {
+QStringList familiesFor(const std::string& name) {
+    if (name == "Times New Roman") return {"Liberation Serif", "DejaVu Serif", "Times New Roman"};
+    // MS Sans Serif, Arial and anything else: a sans face.
+    return {"Liberation Sans", "DejaVu Sans", QString::fromStdString(name)};
+}
+}  // namespace
+
+QFont toQFont(const FontSpec& font) {
+    QFont f;
+    f.setFamilies(familiesFor(font.name));
+    f.setPixelSize(int(std::lround(font.points * 96.0 / 72.0)));
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    return f;
+}
+
+}  // namespace kestrav::qt

@@ -1,0 +1,13 @@
+#pragma once
+// A control's font as a Qt font: the classic Windows faces map to their
+// metric-compatible free stand-ins, and points become pixels at 96 dpi so a
+// text fits its box the same way on every screen.
+#include <QFont>
+
+#include "runtime/core/controls.h"
+
+namespace kestrav::qt {
+
+QFont toQFont(const FontSpec& font);
+
+}  // namespace kestrav::qt

@@ -1,0 +1,100 @@
+#include "runtime/qt/qt_binding.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <chrono>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QScreen>
+
+#include "runtime/qt/error_box.h"
+#include "runtime/qt/regional_locale.h"
+
+namespace kestrav::qt {
+
+QtBinding::QtBinding(Application& app) : app_(app) {
+    app_.regional = regionalSettingsOf(QLocale::system());
+    app_.setObserver(this);
+    clock_.start();
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { runDue(); });
+}
+
+QtBinding::~QtBinding() {
+    app_.setObserver(nullptr);
+    for (auto& [form, window] : windows_) delete window;
+}
+
+void QtBinding::runDue() {
+    app_.runDue(clock_.elapsed());
+    refresh();
+}
+
+void QtBinding::deliver(const std::function<void()>& event) {
+    // The clock catches up first, so a timer enabled by this event counts from now.
+    app_.runDue(clock_.elapsed());
+    event();
+    refresh();
+}
+
+void QtBinding::refresh() {
+    for (auto& [form, window] : windows_) window->refresh();
+    arm();
+}
+
+void QtBinding::arm() {
+    const auto deadline = app_.nextDeadline();
+    if (!deadline) {
+        timer_.stop();
+        return;
+    }
+    const auto wait = std::max<qint64>(0, *deadline - clock_.elapsed());
+    timer_.start(std::chrono::milliseconds(wait));
+}
+
+FormWindow* QtBinding::windowOf(const Form& form) const {
+    const auto it = windows_.find(&form);
+    return it == windows_.end() ? nullptr : it->second;
+}
+
+// Each new window stands a little below and to the right of the one before.
+QPoint QtBinding::cascadePosition() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QPoint origin = screen ? screen->availableGeometry().topLeft() : QPoint();
+    const int step = 28 * int(windows_.size());
+    return origin + QPoint(16 + step, 16 + step);
+}
+
+void QtBinding::formLoaded(Form& form) {
+    pictures_.load(form);
+    auto* window = new FormWindow(form, pictures_, *this);
+    window->move(cascadePosition());
+    windows_[&form] = window;
+}
+
+void QtBinding::formShown(Form& form) {
+    if (FormWindow* window = windowOf(form)) window->bringToFront();
+}
+
+void QtBinding::formUnloaded(Form& form) {
+    const auto it = windows_.find(&form);
+    if (it == windows_.end()) return;
+    it->second->detach();  // deletes itself later
+    windows_.erase(it);
+}
+
+// The windows stay on screen behind the box; the application ends when it closes.
+void QtBinding::errorRaised(const RuntimeError& error) {
+    timer_.stop();
+    showErrorBox(error);
+}
+
+void QtBinding::applicationEnded() {
+    for (auto& [form, window] : windows_) window->detach();
+    windows_.clear();
+    timer_.stop();
+    QCoreApplication::exit(exitCode());
+}
+
+}  // namespace kestrav::qt

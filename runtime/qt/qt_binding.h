@@ -1,0 +1,60 @@
+#pragma once
+// The binding of the application to Qt.
+//
+// One event, traced: a key typed into a text box reaches its line edit;
+// textEdited calls deliver(), which first delivers the timer ticks now due,
+// then Application::type(); the model's Text changes and marks the form. Then
+// refresh() copies the model's state to every widget where it differs, turns
+// each form's changed area into a repaint of its window, and re-arms the one
+// real timer to the application's next deadline.
+//
+// The observer side keeps one window per loaded form, reports a run-time error
+// in a modal box, and ends the event loop when the application ends: exit code
+// 0, or 1 after a run-time error.
+#include <QElapsedTimer>
+#include <QTimer>
+#include <map>
+
+#include "runtime/core/application.h"
+#include "runtime/qt/form_window.h"
+#include "runtime/qt/input_sink.h"
+#include "runtime/qt/picture_cache.h"
+
+namespace kestrav::qt {
+
+class QtBinding : public ApplicationObserver, public InputSink {
+public:
+    // Observes `app` and fills its regional settings from the system locale.
+    explicit QtBinding(Application& app);
+    ~QtBinding() override;
+    QtBinding(const QtBinding&) = delete;
+    QtBinding& operator=(const QtBinding&) = delete;
+
+    Application& application() override { return app_; }
+    void deliver(const std::function<void()>& event) override;
+
+    // Delivers the ticks due now and shows the result (the real timer does this too).
+    void runDue();
+    FormWindow* windowOf(const Form& form) const;
+    const PictureCache& pictures() const { return pictures_; }
+    int exitCode() const { return app_.error() ? 1 : 0; }
+
+    void formLoaded(Form& form) override;
+    void formShown(Form& form) override;
+    void formUnloaded(Form& form) override;
+    void errorRaised(const RuntimeError& error) override;
+    void applicationEnded() override;
+
+private:
+    void refresh();
+    void arm();
+    QPoint cascadePosition() const;
+
+    Application& app_;
+    PictureCache pictures_;
+    std::map<const Form*, FormWindow*> windows_;
+    QElapsedTimer clock_;
+    QTimer timer_;
+};
+
+}  // namespace kestrav::qt
