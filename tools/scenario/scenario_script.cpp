@@ -9,8 +9,17 @@
 
 namespace kestrav::scenario {
 
+// Built by appending: GCC 12 warns falsely (-Wrestrict) on "(" + std::to_string(...) at -O3.
 std::string ControlRef::display() const {
-    return form + "." + name + (index < 0 ? "" : "(" + std::to_string(index) + ")");
+    std::string out = form;
+    out += '.';
+    out += name;
+    if (index >= 0) {
+        out += '(';
+        out += std::to_string(index);
+        out += ')';
+    }
+    return out;
 }
 
 namespace {
