@@ -7,7 +7,7 @@
 //                                     (a hidden or disabled box takes nothing, as on screen)
 //   type Form1.Text1 "  34"           ...or quoted pieces: "\"", "\\", "\u0416", "1"*500 "x"
 //   click Form4.Option1(0)            a left click at the control's centre: whatever is
-//                                     frontmost there takes it (a hidden picture, none)
+//                                     frontmost there takes it (a hidden picture never does)
 //   press Form8.Text3(2) 2            mouse button 1, 2 or 4 down (release: up)
 //   close Form1                       the window's close box
 //   wait 200                          virtual milliseconds
