@@ -15,8 +15,9 @@ OptionWidget::OptionWidget(OptionButton& option, InputSink& sink, QWidget* paren
     : QRadioButton(QString::fromStdString(option.Caption), parent), option_(&option), sink_(sink) {
     setFont(toQFont(FontSpec{}));
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, toQColor(option.BackColor));
-    palette.setColor(QPalette::WindowText, toQColor(ButtonTextColour));
+    // A button fills its background in the Button role.
+    for (auto role : {QPalette::Window, QPalette::Button}) palette.setColor(role, toQColor(option.BackColor));
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText}) palette.setColor(role, toQColor(ButtonTextColour));
     setPalette(palette);
     setAutoFillBackground(true);
     setAutoExclusive(true);

@@ -75,6 +75,8 @@ void QtBinding::formLoaded(Form& form) {
 
 void QtBinding::formShown(Form& form) {
     if (FormWindow* window = windowOf(form)) window->bringToFront();
+    // Its timers have just started counting (also at the very start, before any event).
+    arm();
 }
 
 void QtBinding::formUnloaded(Form& form) {

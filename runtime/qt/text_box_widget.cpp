@@ -25,9 +25,10 @@ TextBoxWidget::TextBoxWidget(TextBox& box, InputSink& sink, QWidget* parent)
     setPalette(palette);
     setAlignment((box.Alignment == 2 ? Qt::AlignHCenter : box.Alignment == 1 ? Qt::AlignRight : Qt::AlignLeft) |
                  Qt::AlignVCenter);
-    // The text keeps its place while the frame blinks.
-    const int margin = appearance_ == 0 ? 1 : 2;
-    setTextMargins(margin, margin, margin, margin);
+    // Qt keeps 2 pixels beside the text of its own; with these margins the text
+    // starts where a classic box puts it, and keeps its place while the frame blinks.
+    const int side = appearance_ == 0 ? 0 : 1, edge = appearance_ == 0 ? 1 : 2;
+    setTextMargins(side, edge, side, edge);
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
         sink_.deliver([this, text] {
             if (box_) sink_.application().type(*box_, toText(text));
@@ -41,7 +42,11 @@ void TextBoxWidget::sync() {
     const QRect geometry = toPixels(box_->bounds());
     if (this->geometry() != geometry) setGeometry(geometry);
     const QString text = toQString(box_->Text);
-    if (this->text() != text) setText(text);
+    if (this->text() != text) {
+        // A text set by a handler shows from its start, even when it is wider than the box.
+        setText(text);
+        setCursorPosition(0);
+    }
     if (isEnabled() != bool(box_->Enabled)) setEnabled(box_->Enabled);
     if (isHidden() == bool(box_->Visible)) setVisible(box_->Visible);
     if (borderStyle_ != box_->BorderStyle) {
