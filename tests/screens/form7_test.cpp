@@ -237,15 +237,26 @@ TEST(Form7TableDone, AReadingThatEndsAfterTheTenthAcceptanceFillsNoRow) {
     EXPECT_TRUE(m.d.app.formNamed("Form8").loaded());
 }
 
+// The length as the screen computes it, operation by operation, to 15 digits.
+std::string lengthText(const Variant& v, int row) {
+    const double s = (v.k1 + 1) * 0.05 + 1;
+    const double p = std::pow(168.0 * row, 1.0 / v.rootDegree()) * 0.02;
+    const double l = row == 0 ? s * v.length() : (p + s) * v.length();
+    char buf[32];
+    std::snprintf(buf, sizeof buf, " %.15g", l);
+    return buf;
+}
+
 std::string decimal(double x) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.6f", x);
     return buf;
 }
 
-// For every k1, a pass through the table that takes each row's floor of Δl,
-// then, after the first row's button, a pass that takes the ceilings, each
-// overwriting its row's member. Δl is worked out here, not read from the screen.
+// For every k1, a pass through the table that checks each row's length and
+// takes the floor of its Δl, then, after the first row's button, a pass that
+// takes the ceilings, each overwriting its row's member. Δl is worked out here,
+// not read from the screen.
 TEST(Form7EveryVariant, EachRowAcceptsTheWholeNumbersNextToItsElongation) {
     for (int k1 = 0; k1 <= 9; ++k1) {
         const int K2 = (7 * k1 + 3) % 10;
@@ -262,6 +273,7 @@ TEST(Form7EveryVariant, EachRowAcceptsTheWholeNumbersNextToItsElongation) {
             high[row] = whole ? long(nearest) : long(std::ceil(dl));
 
             m.read(row);
+            EXPECT_EQ(m.d.text("Form7", "Text11", row), lengthText(v, row)) << "row " << row;
             for (const std::string& wrong : {std::to_string(low[row] - 1), std::to_string(high[row] + 1),
                                              decimal(dl - 1.5), decimal(dl + 1.5)}) {
                 m.answer(row, wrong);
