@@ -14,6 +14,27 @@ namespace kestrav::testing {
 inline Text u16(const std::string& s) { return Text(s.begin(), s.end()); }
 inline std::string u8(const Text& t) { return std::string(t.begin(), t.end()); }
 
+// The exercise's own numbers, worked out independently of the screens.
+struct Variant {
+    int k1, K2;
+    int length() const { return 20 * k1 + 100; }
+    int width() const {
+        static constexpr int widths[10] = {1, 2, 2, 2, 3, 4, 4, 4, 5, 6};
+        return widths[K2];
+    }
+    int area() const { return width() * width() * 5; }
+    int mass() const { return 2 * k1 + 10; }
+    int armLong() const { return 10 * K2 + 120; }
+    double force() const { return double(armLong()) / 90.0 * (10.0 * mass()); }
+    // The stress from the rounded force answer and the area.
+    long stress() const { return std::lround(std::lround(force()) / double(area())); }
+    int rootDegree() const { return k1 < 6 ? 3 : 4; }
+    double lengthAt(int row) const {
+        const double t = 168.0 * row;
+        return length() * (1 + 0.05 * (k1 + 1) + 0.02 * std::pow(t, 1.0 / rootDegree()));
+    }
+};
+
 class ExerciseDriver {
 public:
     ExerciseDriver() {
@@ -54,26 +75,22 @@ public:
         wait(10);
     }
 
-    Application app;
-};
+    // The data screen answered right (area, force, stress) and the go-on
+    // picture clicked: the measurement screen is shown.
+    void answerDataScreen(const Variant& v) {
+        type("Form5", "Text4", std::to_string(v.area()));
+        wait(50);
+        click("Form5", "Image8");
+        type("Form5", "Text8", std::to_string(std::lround(v.force())));
+        wait(50);
+        click("Form5", "Image9");
+        type("Form5", "Text9", std::to_string(v.stress()));
+        wait(50);
+        click("Form5", "Image16");
+        click("Form5", "Image12");
+    }
 
-// The exercise's own numbers, worked out independently of the screens.
-struct Variant {
-    int k1, K2;
-    int length() const { return 20 * k1 + 100; }
-    int width() const {
-        static constexpr int widths[10] = {1, 2, 2, 2, 3, 4, 4, 4, 5, 6};
-        return widths[K2];
-    }
-    int area() const { return width() * width() * 5; }
-    int mass() const { return 2 * k1 + 10; }
-    int armLong() const { return 10 * K2 + 120; }
-    double force() const { return double(armLong()) / 90.0 * (10.0 * mass()); }
-    int rootDegree() const { return k1 < 6 ? 3 : 4; }
-    double lengthAt(int row) const {
-        const double t = 168.0 * row;
-        return length() * (1 + 0.05 * (k1 + 1) + 0.02 * std::pow(t, 1.0 / rootDegree()));
-    }
+    Application app;
 };
 
 }  // namespace kestrav::testing

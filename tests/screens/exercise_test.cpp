@@ -35,19 +35,8 @@ TEST_P(WholeExercise, RightAnswersReachTheDiagramAndTheEnd) {
     d.enterNumber("12" + std::to_string(v.K2) + std::to_string(v.k1));
     ASSERT_EQ(d.integerMember("Form5", "c1"), v.length());
 
-    d.type("Form5", "Text4", std::to_string(v.area()));
-    d.wait(50);
-    d.click("Form5", "Image8");
-    d.type("Form5", "Text8", std::to_string(std::lround(v.force())));
-    d.wait(50);
-    d.click("Form5", "Image9");
-    ASSERT_TRUE(d.control("Form5", "Text9").Visible);
-    const long stress = std::lround(std::lround(v.force()) / double(v.area()));
-    d.type("Form5", "Text9", std::to_string(stress));
-    d.wait(50);
-    d.click("Form5", "Image16");
-    ASSERT_TRUE(d.control("Form5", "Image12").Visible);
-    d.click("Form5", "Image12");
+    d.answerDataScreen(v);
+    const long stress = v.stress();
     ASSERT_TRUE(d.app.formNamed("Form7").loaded());
 
     int elongation[10];

@@ -23,16 +23,7 @@ struct Measurement {
 
     explicit Measurement(int k1, int K2 = 0) : v{k1, K2} {
         d.enterNumber("12" + std::to_string(K2) + std::to_string(k1));
-        d.type("Form5", "Text4", std::to_string(v.area()));
-        d.wait(50);
-        d.click("Form5", "Image8");
-        d.type("Form5", "Text8", std::to_string(std::lround(v.force())));
-        d.wait(50);
-        d.click("Form5", "Image9");
-        d.type("Form5", "Text9", std::to_string(std::lround(std::lround(v.force()) / double(v.area()))));
-        d.wait(50);
-        d.click("Form5", "Image16");
-        d.click("Form5", "Image12");
+        d.answerDataScreen(v);
         if (!d.app.formNamed("Form7").loaded()) throw std::logic_error("Form7 not shown");
     }
 
