@@ -7,6 +7,7 @@
 #include "screens/Form1.h"
 #include "screens/Form7.h"
 #include "screens/answer.h"
+#include "screens/blink.h"
 
 namespace kestrav {
 
@@ -207,31 +208,19 @@ void Form5::Image16_Click() {
 void Form5::Image12_Click() { app().Show(app().form<Form7>()); }
 
 void Form5::Timer3_Timer() {
-    if (Text4->BorderStyle == 1)
-        Text4->BorderStyle = 0;
-    else
-        Text4->BorderStyle = 1;
+    BlinkBorder(Text4->BorderStyle);
 }
 
 void Form5::Timer4_Timer() {
-    if (Text8->BorderStyle == 1)
-        Text8->BorderStyle = 0;
-    else
-        Text8->BorderStyle = 1;
+    BlinkBorder(Text8->BorderStyle);
 }
 
 void Form5::Timer6_Timer() {
-    if (Text9->BorderStyle == 1)
-        Text9->BorderStyle = 0;
-    else
-        Text9->BorderStyle = 1;
+    BlinkBorder(Text9->BorderStyle);
 }
 
 void Form5::Timer5_Timer() {
-    if (Image14->Visible)
-        Image14->Visible = false;
-    else
-        Image14->Visible = true;
+    BlinkVisible(Image14->Visible);
 }
 
 }  // namespace kestrav

@@ -1,5 +1,7 @@
 #include "screens/Form6.h"
 
+#include "screens/blink.h"
+
 namespace kestrav {
 
 Form6::Form6(Application& app) : Form(app, {Name, "Form3", 13680, 10245, ""}) {}
@@ -18,10 +20,7 @@ void Form6::Timer1_Timer() {
 }
 
 void Form6::Timer2_Timer() {
-    if (Image2->Visible)
-        Image2->Visible = false;
-    else
-        Image2->Visible = true;
+    BlinkVisible(Image2->Visible);
 }
 
 }  // namespace kestrav

@@ -8,6 +8,7 @@
 #include "screens/Form5.h"
 #include "screens/Form8.h"
 #include "screens/answer.h"
+#include "screens/blink.h"
 
 namespace kestrav {
 
@@ -222,10 +223,7 @@ void Form7::buildSequences() {
 void Form7::Timer1_Timer() {
     if (rowIndex >= 0 && rowIndex <= 9) rowButtons[std::size_t(rowIndex)]->Visible = true;
     if (rowIndex <= 9) {
-        if (Shape1(rowIndex).Visible)
-            Shape1(rowIndex).Visible = false;
-        else
-            Shape1(rowIndex).Visible = true;
+        BlinkVisible(Shape1(rowIndex).Visible);
     } else {
         app().Show(app().form<Form8>());
         Timer1->Enabled = false;
@@ -233,10 +231,7 @@ void Form7::Timer1_Timer() {
 }
 
 void Form7::Timer3_Timer() {
-    if (Image28->BorderStyle == 1)
-        Image28->BorderStyle = 0;
-    else
-        Image28->BorderStyle = 1;
+    BlinkBorder(Image28->BorderStyle);
 }
 
 // Moves the first visible frame on; the last frame's turn runs the chain's end.

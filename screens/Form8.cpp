@@ -7,6 +7,7 @@
 #include "screens/Form1.h"
 #include "screens/Form5.h"
 #include "screens/Form7.h"
+#include "screens/blink.h"
 
 namespace kestrav {
 
@@ -157,10 +158,7 @@ void Form8::Timer1_Timer() {
 }
 
 void Form8::Timer2_Timer() {
-    if (Image6->BorderStyle == 1)
-        Image6->BorderStyle = 0;
-    else
-        Image6->BorderStyle = 1;
+    BlinkBorder(Image6->BorderStyle);
 }
 
 void Form8::RowNumber_MouseDown(int row) { Shape1(row).FillStyle = 0; }
