@@ -1,0 +1,123 @@
+# A private X display and the hands and eyes of a student on it: finding
+# windows, clicking and typing with xdotool, and looking at the screen with
+# ImageMagick. Sourced by the display tests; every failure ends the test with
+# a message that says what was expected on screen.
+#
+# Coordinates are pixels in a window's client area (15 twips to the pixel).
+# Without a window manager a window has no frame, so a window grab is exactly
+# the client area the program paints.
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Starts Xvfb on the first free display from :90 and exports DISPLAY.
+start_display() {
+    local n
+    for n in $(seq 90 119); do
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$OUT/xvfb.log" 2>&1 &
+        XVFB_PID=$!
+        local i
+        for i in $(seq 50); do
+            if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
+                export DISPLAY=":$n"
+                return 0
+            fi
+            kill -0 "$XVFB_PID" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill "$XVFB_PID" 2>/dev/null
+        wait "$XVFB_PID" 2>/dev/null
+        XVFB_PID=
+    done
+    fail "no X display could be started on :90 to :119 (see $OUT/xvfb.log)"
+}
+
+# The visible windows captioned exactly $1, one id a line.
+windows_named() {
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true
+}
+
+# Waits up to $3 seconds for a visible window captioned $1 that is not among
+# the ids in $2, checks its size against $4 (WxH) and prints its id.
+wait_new_window() {
+    local caption=$1 known=$2 timeout=$3 size=$4 deadline id
+    deadline=$(($(date +%s) + timeout))
+    while [ "$(date +%s)" -le "$deadline" ]; do
+        for id in $(windows_named "$caption"); do
+            case " $known " in *" $id "*) continue ;; esac
+            local geometry
+            geometry=$(xwininfo -id "$id" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+            [ "$geometry" = "$size" ] || fail "window \"$caption\" is $geometry, not $size"
+            echo "$id"
+            return 0
+        done
+        kestrav_alive || fail "kestrav ended while waiting for window \"$caption\" (log: $OUT/kestrav.log)"
+        sleep 0.2
+    done
+    fail "no new window \"$caption\" within $timeout s"
+}
+
+# Waits up to $2 seconds until window $1 is no longer on screen.
+wait_window_gone() {
+    local id=$1 timeout=$2 i
+    for i in $(seq $((timeout * 5))); do
+        xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable' || return 0
+        sleep 0.2
+    done
+    fail "window $id still on screen after $timeout s"
+}
+
+click() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+# Clicks into a text box at ($2, $3), goes to the end of its text and types $4.
+type_into() {
+    click "$1" "$2" "$3"
+    sleep 0.2
+    xdotool key End
+    xdotool type --delay 40 "$4"
+}
+
+screenshot() {
+    import -window "$1" "$OUT/$2.png" || fail "screenshot $2 of window $1 failed"
+}
+
+# The root-mean-square difference (0 to 1) between the window's pixels at
+# ($2, $3) and the picture file $4, over the picture's inside (its outer two
+# pixels may carry a frame or a highlight drawn over it).
+picture_difference() {
+    local id=$1 x=$2 y=$3 file=$4 w h
+    read -r w h < <(identify -format '%w %h' "$file")
+    import -window "$id" -crop "$((w - 4))x$((h - 4))+$((x + 2))+$((y + 2))" +repage "$OUT/probe.png" 2>/dev/null
+    convert "$file" -crop "$((w - 4))x$((h - 4))+2+2" +repage "$OUT/expected.png"
+    compare -metric RMSE "$OUT/probe.png" "$OUT/expected.png" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p'
+}
+
+# Whether window $1 shows the picture named $4 (a file of the assets) with its
+# top-left corner at ($2, $3). JPEG decoders may differ by a shade, not more.
+shows_picture() {
+    local d
+    d=$(picture_difference "$1" "$2" "$3" "$ASSETS/$4.jpg")
+    [ -n "$d" ] && awk -v d="$d" 'BEGIN { exit !(d < 0.04) }'
+}
+
+# Waits up to $5 seconds for window $1 to show picture $4 at ($2, $3); $6 says
+# what it means, for the failure message.
+wait_picture() {
+    local i
+    for i in $(seq $((${5} * 5))); do
+        shows_picture "$1" "$2" "$3" "$4" && return 0
+        kestrav_alive || fail "kestrav ended while waiting for: $6 (log: $OUT/kestrav.log)"
+        sleep 0.2
+    done
+    fail "$6: picture $4 not at ($2, $3) within $5 s (difference $(picture_difference "$1" "$2" "$3" "$ASSETS/$4.jpg"))"
+}
+
+# The colour of one pixel of window $1 as "r,g,b", 0 to 255 each.
+pixel() {
+    import -window "$1" -crop "1x1+$2+$3" +repage -depth 8 -format '%[fx:int(255*r+0.5)],%[fx:int(255*g+0.5)],%[fx:int(255*b+0.5)]' info:
+}
