@@ -41,6 +41,11 @@ public:
         registerScreens(app);
         app.start(StartForm);
     }
+    // Registers the screens without starting, so a binding can observe the
+    // application from its first form on; start() then shows the start form.
+    struct Unstarted {};
+    explicit ExerciseDriver(Unstarted) { registerScreens(app); }
+    void start() { app.start(StartForm); }
 
     Control& control(const std::string& form, const std::string& name, int index = -1) {
         Control* c = app.formNamed(form).find(name, index);

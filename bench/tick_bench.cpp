@@ -1,0 +1,117 @@
+// The cost of one timer wake-up with its repaint on the busiest screens, as
+// the binding does it: the due ticks, every window brought up to date, and
+// the repaint of what changed into each window's offscreen backing store.
+// Virtual time drives the ticks, so the figure counts work, not waiting.
+#include "bench/benchmarks.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPaintEvent>
+
+#include "bench/measure.h"
+#include "runtime/qt/qt_binding.h"
+#include "tests/screens/exercise_driver.h"
+
+namespace kestrav::bench {
+namespace {
+
+using testing::ExerciseDriver;
+
+// A wake-up may cost at most this share of the shortest interval on the
+// screen (50 ms): the CPU budget of a busy screen.
+constexpr double CpuShare = 0.03;
+constexpr double ShortestIntervalUs = 50'000;
+
+// Counts what the windows repaint.
+class PaintCounter : public QObject {
+public:
+    long paints = 0;
+    long pixels = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            for (const QRect& r : static_cast<QPaintEvent*>(event)->region()) pixels += long(r.width()) * r.height();
+        }
+        return false;
+    }
+};
+
+class TickBench {
+public:
+    TickBench() : driver(ExerciseDriver::Unstarted{}), binding(driver.app) { driver.start(); }
+
+    // Every window up to date and its pending paints done, as after an event.
+    void settle() {
+        QCoreApplication::processEvents();
+        for (Form* form : driver.app.Forms())
+            if (auto* window = binding.windowOf(*form)) window->refresh();
+        QCoreApplication::sendPostedEvents();
+    }
+
+    // Wake-ups over `span` ms of virtual time from now: mean microseconds each.
+    bool measure(const std::string& name, Application::Millis span) {
+        settle();
+        PaintCounter counter;
+        for (Form* form : driver.app.Forms())
+            if (auto* window = binding.windowOf(*form)) window->installEventFilter(&counter);
+        const Application::Millis end = driver.app.now() + span;
+        long wakeUps = 0;
+        double total = 0;
+        while (true) {
+            const auto next = driver.app.nextDeadline();
+            if (!next || *next > end) break;
+            const auto start = Clock::now();
+            driver.app.runDue(*next);
+            for (Form* form : driver.app.Forms())
+                if (auto* window = binding.windowOf(*form)) window->refresh();
+            QCoreApplication::sendPostedEvents();
+            total += microsecondsSince(start);
+            ++wakeUps;
+        }
+        for (Form* form : driver.app.Forms())
+            if (auto* window = binding.windowOf(*form)) window->removeEventFilter(&counter);
+        char note[128];
+        std::snprintf(note, sizeof note, "%.0f%% of 50 ms; %ld wake-ups, %ld paints, %ld px painted each",
+                      CpuShare * 100, wakeUps, counter.paints, wakeUps ? counter.pixels / wakeUps : 0);
+        return report({name, wakeUps ? total / double(wakeUps) : 0, "us", CpuShare * ShortestIntervalUs, true, note});
+    }
+
+    ExerciseDriver driver;
+    qt::QtBinding binding;
+};
+
+}  // namespace
+
+bool benchTicks() {
+    bool met = true;
+    {
+        // The data screen just filled: the area box blinks, the stress box's
+        // blinker runs hidden, the answers are polled every 50 ms; the title's
+        // animation goes on behind.
+        TickBench b;
+        b.driver.enterNumber("1200");
+        met &= b.measure("tick Form5, five timers", 10'000);
+    }
+    {
+        // The first row's sequences on the measurement screen, over the data
+        // screen and the title.
+        TickBench b;
+        auto& d = b.driver;
+        d.enterNumber("1200");
+        for (auto [box, answer, check] : {std::tuple{"Text4", "5", "Image8"}, {"Text8", "133", "Image9"},
+                                          {"Text9", "27", "Image16"}}) {
+            d.type("Form5", box, answer);
+            d.wait(50);
+            d.click("Form5", check);
+        }
+        d.click("Form5", "Image12");
+        d.wait(500);
+        d.click("Form7", "Image4");
+        met &= b.measure("tick Form7, first row's sequences", 19'000);
+    }
+    return met;
+}
+
+}  // namespace kestrav::bench
