@@ -33,13 +33,15 @@ std::string Control::displayName() const {
 
 Rect Control::bounds() const { return {Left, Top, Width, Height}; }
 
-// Both the old and the new area need repainting (a moved point leaves a hole).
+// Both the old and the new area need repainting (a moved point leaves a hole),
+// but only where the control shows: a hidden box that blinks or a hidden
+// picture that moves changes no pixel.
 void Control::beforePropertyChange() {
-    if (kind_ != ControlKind::Timer) form_.markDirty(bounds());
+    if (kind_ != ControlKind::Timer && Visible) form_.markDirty(bounds());
 }
 
 void Control::afterPropertyChange() {
-    if (kind_ != ControlKind::Timer) form_.markDirty(bounds());
+    if (kind_ != ControlKind::Timer && Visible) form_.markDirty(bounds());
     propertyChanged();
 }
 

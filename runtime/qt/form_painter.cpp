@@ -77,8 +77,12 @@ void drawLine(QPainter& p, const Line& line) {
 void paint(QPainter& painter, const Form& form, const PictureCache& pictures) {
     painter.save();
     const QRect client(0, 0, toPixels(form.clientWidth()), toPixels(form.clientHeight()));
-    painter.fillRect(client, toQColor(WindowColour));
-    if (const QImage* background = pictures.find(form.backgroundPicture())) painter.drawImage(QPoint(0, 0), *background);
+    // A background picture that covers the client area hides the window colour:
+    // filling it first would only double the pixels written.
+    const QImage* background = pictures.find(form.backgroundPicture());
+    if (!background || background->width() < client.width() || background->height() < client.height())
+        painter.fillRect(client, toQColor(WindowColour));
+    if (background) painter.drawImage(QPoint(0, 0), *background);
 
     const auto& controls = form.controls();
     for (auto it = controls.rbegin(); it != controls.rend(); ++it) {

@@ -186,6 +186,18 @@ TEST(Form, AHandlerMarksTheOldAndNewAreasOfWhatItChanges) {
     const auto framed = f.takeDirty();
     ASSERT_TRUE(framed);
     EXPECT_TRUE(framed->contains(3000, 3000) && framed->contains(3299, 3299));
+
+    // Hidden, it changes no pixel until it shows again, then where it stands.
+    Image& mark = f.get<Image>("Mark");
+    mark.Visible = false;
+    ASSERT_TRUE(f.takeDirty());  // the area it leaves
+    mark.BorderStyle = 0;
+    mark.Left = 5000;
+    EXPECT_FALSE(f.takeDirty());
+    mark.Visible = true;
+    const auto shown = f.takeDirty();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->contains(5000, 3000) && !shown->contains(3000, 3000));
 }
 
 }  // namespace
