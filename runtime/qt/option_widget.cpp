@@ -1,6 +1,7 @@
 #include "runtime/qt/option_widget.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 #include <algorithm>
 
 #include "runtime/core/application.h"
@@ -19,7 +20,6 @@ OptionWidget::OptionWidget(OptionButton& option, InputSink& sink, QWidget* paren
     for (auto role : {QPalette::Window, QPalette::Button}) palette.setColor(role, toQColor(option.BackColor));
     for (auto role : {QPalette::WindowText, QPalette::ButtonText}) palette.setColor(role, toQColor(ButtonTextColour));
     setPalette(palette);
-    setAutoFillBackground(true);
     setAutoExclusive(true);
     setChecked(option.Value);
     connect(this, &QAbstractButton::clicked, this, [this] {
@@ -36,6 +36,17 @@ void OptionWidget::sync() {
     if (this->geometry() != geometry) setGeometry(geometry);
     if (isEnabled() != bool(option_->Enabled)) setEnabled(option_->Enabled);
     if (isHidden() == bool(option_->Visible)) setVisible(option_->Visible);
+}
+
+// The button fills its own background: a child that asks Qt to fill it is
+// cut out of the window's paint region, and painting the window's pictures
+// through a region with holes costs several times a plain rectangle.
+void OptionWidget::paintEvent(QPaintEvent* event) {
+    {
+        QPainter p(this);
+        p.fillRect(rect(), palette().color(backgroundRole()));
+    }
+    QRadioButton::paintEvent(event);
 }
 
 // The arrow keys move the selection to the next (or previous) option button of
