@@ -45,7 +45,7 @@ struct Figure {
 
 // "figure: NAME | VALUE UNIT | limit <= LIMIT UNIT (note) | ratio R | ok"
 inline bool report(const Figure& f) {
-    std::printf("figure: %-40s | %10.2f %-6s | limit %s %9.2f %-6s%s%s%s | ratio %5.2f | %s\n", f.name.c_str(),
+    std::printf("figure: %-40s | %10.2f %-6s | limit %s %9.2f %-6s%s%s%s | ratio %6.3f | %s\n", f.name.c_str(),
                 f.value, f.unit.c_str(), f.atMost ? "<=" : ">=", f.limit, f.unit.c_str(), f.note.empty() ? "" : " (",
                 f.note.c_str(), f.note.empty() ? "" : ")", f.ratio(), f.met() ? "ok" : "MISSED");
     std::fflush(stdout);

@@ -43,7 +43,7 @@ cpu_share() {
 # report NAME VALUE UNIT LIMIT NOTE: the line kestrav-bench prints, for a figure kept at most LIMIT.
 report() {
     awk -v n="$1" -v v="$2" -v u="$3" -v l="$4" -v note="$5" 'BEGIN {
-        printf "figure: %-40s | %10.2f %-6s | limit <= %9.2f %-6s (%s) | ratio %5.2f | %s\n",
+        printf "figure: %-40s | %10.2f %-6s | limit <= %9.2f %-6s (%s) | ratio %6.3f | %s\n",
                n, v, u, l, u, note, v / l, (v <= l ? "ok" : "MISSED") }'
 }
 
