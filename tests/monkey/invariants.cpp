@@ -45,7 +45,7 @@ std::optional<std::string> Invariants::checkNumber() {
         return "the student number, k1 or K2 changed after being taken";
     }
     const Integer c1 = app_.form<Form5>().c1;
-    if (c1 != 0 && (!nomer1_ || c1 != Variant{k1_, K2_}.c1()))
+    if (c1 != 0 && (!nomer1_ || c1 != Variant{k1_, K2_}.length()))
         return "c1 = " + std::to_string(c1) + " does not follow from k1";
     return std::nullopt;
 }

@@ -8,32 +8,12 @@
 
 #include "runtime/core/application.h"
 #include "screens/screens.h"
+#include "tests/support/exercise_rules.h"
 
 namespace kestrav::testing {
 
 inline Text u16(const std::string& s) { return Text(s.begin(), s.end()); }
 inline std::string u8(const Text& t) { return std::string(t.begin(), t.end()); }
-
-// The exercise's own numbers, worked out independently of the screens.
-struct Variant {
-    int k1, K2;
-    int length() const { return 20 * k1 + 100; }
-    int width() const {
-        static constexpr int widths[10] = {1, 2, 2, 2, 3, 4, 4, 4, 5, 6};
-        return widths[K2];
-    }
-    int area() const { return width() * width() * 5; }
-    int mass() const { return 2 * k1 + 10; }
-    int armLong() const { return 10 * K2 + 120; }
-    double force() const { return double(armLong()) / 90.0 * (10.0 * mass()); }
-    // The stress from the rounded force answer and the area.
-    long stress() const { return std::lround(std::lround(force()) / double(area())); }
-    int rootDegree() const { return k1 < 6 ? 3 : 4; }
-    double lengthAt(int row) const {
-        const double t = 168.0 * row;
-        return length() * (1 + 0.05 * (k1 + 1) + 0.02 * std::pow(t, 1.0 / rootDegree()));
-    }
-};
 
 class ExerciseDriver {
 public:
