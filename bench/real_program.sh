@@ -16,17 +16,6 @@ display_tests=$(cd "$(dirname "$0")/../tests/display" && pwd)
 mkdir -p "$OUT"
 source "$display_tests/xsession.sh"
 
-XVFB_PID=
-KESTRAV_PID=
-cleanup() {
-    [ -n "$KESTRAV_PID" ] && kill "$KESTRAV_PID" 2>/dev/null
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-    wait 2>/dev/null
-    rm -f "$OUT/probe.png" "$OUT/expected.png"
-}
-trap cleanup EXIT
-kestrav_alive() { kill -0 "$KESTRAV_PID" 2>/dev/null; }
-
 # CPU time of a process so far, in clock ticks (utime + stime; the fields
 # after the command name, which is in parentheses).
 cpu_ticks() { sed 's/.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }
@@ -49,9 +38,7 @@ report() {
 
 eval "$(awk -v number="$NUMBER" -f "$display_tests/answers.awk")"
 start_display
-unset WAYLAND_DISPLAY
-QT_QPA_PLATFORM=xcb "$KESTRAV" >"$OUT/kestrav.log" 2>&1 &
-KESTRAV_PID=$!
+start_kestrav "$KESTRAV" "$OUT/kestrav.log"
 
 form1=$(wait_new_window Form1 "" 10 768x576) || exit 1
 wait_picture "$form1" 360 480 Form1_Image3 5 "the title screen's number prompt"

@@ -10,28 +10,12 @@ ASSETS=$2
 OUT=$3
 here=$(cd "$(dirname "$0")" && pwd)
 
-for tool in Xvfb xdotool import compare xdpyinfo xwininfo; do
-    command -v "$tool" >/dev/null || { echo "SKIPPED: $tool not installed (Debian: xvfb xdotool imagemagick x11-utils)"; exit 77; }
-done
-
 mkdir -p "$OUT"
 source "$here/xsession.sh"
-
-XVFB_PID=
-KESTRAV_PID=
-cleanup() {
-    [ -n "$KESTRAV_PID" ] && kill "$KESTRAV_PID" 2>/dev/null
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-    wait 2>/dev/null
-    rm -f "$OUT/probe.png" "$OUT/expected.png"
-}
-trap cleanup EXIT
-kestrav_alive() { kill -0 "$KESTRAV_PID" 2>/dev/null; }
+require_display_tools
 
 start_display
-unset WAYLAND_DISPLAY
-QT_QPA_PLATFORM=xcb "$KESTRAV" >"$OUT/kestrav-start-again.log" 2>&1 &
-KESTRAV_PID=$!
+start_kestrav "$KESTRAV" "$OUT/kestrav-start-again.log"
 
 form1=$(wait_new_window Form1 "" 10 768x576) || exit 1
 wait_picture "$form1" 360 480 Form1_Image3 5 "the title screen's number prompt"

@@ -13,29 +13,9 @@ OUT=$3
 NUMBER=${4:-1200}
 here=$(cd "$(dirname "$0")" && pwd)
 
-missing=()
-for tool in Xvfb xdotool import compare xdpyinfo xwininfo; do
-    command -v "$tool" >/dev/null || missing+=("$tool")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "SKIPPED: ${missing[*]} not installed (Debian: xvfb xdotool imagemagick x11-utils)"
-    exit 77
-fi
-
 mkdir -p "$OUT"
 source "$here/xsession.sh"
-
-XVFB_PID=
-KESTRAV_PID=
-cleanup() {
-    [ -n "$KESTRAV_PID" ] && kill "$KESTRAV_PID" 2>/dev/null
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-    wait 2>/dev/null
-    rm -f "$OUT/probe.png" "$OUT/expected.png"
-}
-trap cleanup EXIT
-
-kestrav_alive() { kill -0 "$KESTRAV_PID" 2>/dev/null; }
+require_display_tools
 
 # Sleeps until $1 seconds after the moment $2 (seconds since the epoch).
 until_after() {
@@ -47,9 +27,7 @@ echo "student number $NUMBER: k1=$k1 K2=$K2 area $area, force $force, stress $st
 
 start_display
 echo "display $DISPLAY"
-unset WAYLAND_DISPLAY
-QT_QPA_PLATFORM=xcb "$KESTRAV" >"$OUT/kestrav.log" 2>&1 &
-KESTRAV_PID=$!
+start_kestrav "$KESTRAV" "$OUT/kestrav.log"
 started=$(date +%s)
 
 # Title screen: the prompt beside the number box, then the number.

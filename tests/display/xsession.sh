@@ -7,6 +7,38 @@
 # Without a window manager a window has no frame, so a window grab is exactly
 # the client area the program paints.
 
+# Exits 77 (skipped) with a clear message when a tool the session needs is missing.
+require_display_tools() {
+    local missing=() tool
+    for tool in Xvfb xdotool import compare xdpyinfo xwininfo; do
+        command -v "$tool" >/dev/null || missing+=("$tool")
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "SKIPPED: ${missing[*]} not installed (Debian: xvfb xdotool imagemagick x11-utils)"
+        exit 77
+    fi
+}
+
+# The session's own processes; whatever is left of them goes when the script exits.
+XVFB_PID=
+KESTRAV_PID=
+end_session() {
+    [ -n "$KESTRAV_PID" ] && kill "$KESTRAV_PID" 2>/dev/null
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+    wait 2>/dev/null
+    rm -f "$OUT/probe.png" "$OUT/expected.png"
+}
+trap end_session EXIT
+
+kestrav_alive() { kill -0 "$KESTRAV_PID" 2>/dev/null; }
+
+# Starts the program ($1) on the session's display, its output in $2.
+start_kestrav() {
+    unset WAYLAND_DISPLAY
+    QT_QPA_PLATFORM=xcb "$1" >"$2" 2>&1 &
+    KESTRAV_PID=$!
+}
+
 fail() {
     echo "FAIL: $*" >&2
     exit 1
