@@ -237,21 +237,4 @@ void drawCorrectMark(QPainter& p, QSize size) {
                   colour::correctGreen);
 }
 
-void drawWrongMark(QPainter& p, QSize size, const QStringList& reminder) {
-    const QRect r(QPoint(0, 0), size);
-    p.fillRect(r, QColor(0xfd, 0xec, 0xea));
-    p.setPen(QPen(colour::wrongRed, 1));
-    p.drawRect(r.adjusted(0, 0, -1, -1));
-    QStringList lines{QStringLiteral("грешно")};
-    lines += reminder;
-    const int n = int(lines.size());
-    const int px = qMax(9, qMin(14, (size.height() - 4) / n - 2));
-    const QRect inner = r.adjusted(2, 1, -2, -1);
-    const int lineHeight = inner.height() / n;
-    for (int i = 0; i < n; ++i) {
-        const QRect lr(inner.left(), inner.top() + i * lineHeight, inner.width(), lineHeight);
-        drawTextLines(p, lr, {lines[i]}, sansFont(px, i == 0), i == 0 ? colour::wrongRed : colour::ink);
-    }
-}
-
 }  // namespace assetgen

@@ -68,8 +68,6 @@ void drawCaption(QPainter& p, QSize size, const QStringList& lines, int pixelSiz
 void drawCheckButton(QPainter& p, QSize size);
 // «вярно» in green on a pale ground.
 void drawCorrectMark(QPainter& p, QSize size);
-// «грешно» in red, with the reminder lines below it.
-void drawWrongMark(QPainter& p, QSize size, const QStringList& reminder);
 // A raised, bevelled button face with a light rim (the row buttons, the end button).
 void drawButtonFace(QPainter& p, const QRect& r, const QColor& face);
 
