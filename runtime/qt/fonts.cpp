@@ -19,6 +19,9 @@ QFont toQFont(const FontSpec& font) {
     f.setPixelSize(int(std::lround(font.points * 96.0 / 72.0)));
     f.setBold(font.bold);
     f.setItalic(font.italic);
+    // MS Sans Serif sets narrower than its stand-in: "210 mm" must fit the
+    // exercise's 40-pixel boxes as it did in the original face.
+    if (font.name == "MS Sans Serif") f.setStretch(90);
     return f;
 }
 
