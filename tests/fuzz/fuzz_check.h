@@ -3,10 +3,12 @@
 // with a message, texts built from the input, and the error kinds allowed.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 
+#include "runtime/core/conversions.h"
 #include "runtime/core/regional_settings.h"
 #include "runtime/core/runtime_error.h"
 #include "runtime/core/value_types.h"
@@ -41,6 +43,20 @@ inline Text numberishText(FuzzedDataProvider& in, std::size_t maxUnits = 64) {
             text += alphabet[in.ConsumeIntegralInRange<std::size_t>(0, sizeof alphabet / sizeof(char16_t) - 2)];
     }
     return text;
+}
+
+// RoundToInteger lands within 0.5, halves go to even, and Overflow comes
+// exactly outside the Integer range.
+inline void checkRounding(double value) {
+    try {
+        const Integer r = RoundToInteger(value);
+        FUZZ_REQUIRE(std::abs(double(r) - value) <= 0.5);
+        if (std::abs(double(r) - value) == 0.5) FUZZ_REQUIRE(r % 2 == 0);
+    } catch (const RuntimeError& e) {
+        requireKind(e, {ErrorKind::Overflow});
+        const double nearest = std::nearbyint(value);  // ties to even in the default mode
+        FUZZ_REQUIRE(std::isnan(value) || nearest > 32767 || nearest < -32768);
+    }
 }
 
 inline RegionalSettings regionalFrom(FuzzedDataProvider& in) {

@@ -61,18 +61,6 @@ void checkFormat2(double value, const RegionalSettings& regional) {
     FUZZ_REQUIRE(std::abs(back - value) <= 0.005 * (1 + 1e-9) + std::abs(value) * 1e-14);
 }
 
-void checkRounding(double value) {
-    try {
-        const Integer r = RoundToInteger(value);
-        FUZZ_REQUIRE(std::abs(double(r) - value) <= 0.5);
-        if (std::abs(double(r) - value) == 0.5) FUZZ_REQUIRE(r % 2 == 0);
-    } catch (const RuntimeError& e) {
-        fuzz::requireKind(e, {ErrorKind::Overflow});
-        const double nearest = std::nearbyint(value);
-        FUZZ_REQUIRE(std::isnan(value) || nearest > 32767 || nearest < -32768);
-    }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -92,6 +80,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     checkSignedText(value);
     checkFormat2(value, regional);
-    checkRounding(value);
+    fuzz::checkRounding(value);
     return 0;
 }

@@ -23,18 +23,6 @@ std::optional<double> parse(const Text& text) {
     }
 }
 
-void checkRounding(double value) {
-    try {
-        const Integer r = RoundToInteger(value);
-        FUZZ_REQUIRE(std::abs(double(r) - value) <= 0.5);
-        if (std::abs(double(r) - value) == 0.5) FUZZ_REQUIRE(r % 2 == 0);
-    } catch (const RuntimeError& e) {
-        fuzz::requireKind(e, {ErrorKind::Overflow});
-        const double nearest = std::nearbyint(value);  // ties to even in the default mode
-        FUZZ_REQUIRE(std::isnan(value) || nearest > 32767 || nearest < -32768);
-    }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -60,6 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (ch == 'd' || ch == 'D') ch = 'e';
         FUZZ_REQUIRE(*value == std::strtod(c.c_str(), nullptr));
     }
-    checkRounding(*value);
+    fuzz::checkRounding(*value);
     return 0;
 }
