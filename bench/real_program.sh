@@ -52,16 +52,7 @@ click "$form4" 760 532
 
 form5=$(wait_new_window Form2 "" 5 912x663) || exit 1
 wait_window_gone "$form4" 3
-type_into "$form5" 322 321 "$area"
-wait_picture "$form5" 352 310 Form5_Image8 3 "the area's check picture"
-click "$form5" 392 323
-type_into "$form5" 871 285 "$force"
-wait_picture "$form5" 832 299 Form5_Image9 3 "the force's check picture"
-click "$form5" 872 312
-type_into "$form5" 332 626 "$stress"
-wait_picture "$form5" 360 616 Form5_Image16 3 "the stress's check picture"
-click "$form5" 400 629
-wait_picture "$form5" 772 592 Form5_Image12 3 "the go-on picture"
+answer_data_screen "$form5"
 data_windows=$(windows_named Form2 | tr '\n' ' ')
 click "$form5" 839 625
 

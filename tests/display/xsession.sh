@@ -153,3 +153,23 @@ wait_picture() {
 pixel() {
     import -window "$1" -crop "1x1+$2+$3" +repage -depth 8 -format '%[fx:int(255*r+0.5)],%[fx:int(255*g+0.5)],%[fx:int(255*b+0.5)]' info:
 }
+
+# The data screen (window $1) answered as a student does: the area, the force
+# and the stress ($area, $force, $stress from answers.awk), each typed, checked
+# at its own picture and marked correct, until the go-on picture shows.
+answer_data_screen() {
+    local form5=$1
+    type_into "$form5" 322 321 "$area"
+    wait_picture "$form5" 352 310 Form5_Image8 3 "the area's check picture"
+    click "$form5" 392 323
+    wait_picture "$form5" 368 336 Form5_Image6 3 "the area $area marked correct"
+    type_into "$form5" 871 285 "$force"
+    wait_picture "$form5" 832 299 Form5_Image9 3 "the force's check picture"
+    click "$form5" 872 312
+    wait_picture "$form5" 849 334 Form5_Image10 3 "the force $force marked correct"
+    type_into "$form5" 332 626 "$stress"
+    wait_picture "$form5" 360 616 Form5_Image16 3 "the stress's check picture"
+    click "$form5" 400 629
+    wait_picture "$form5" 312 592 Form5_Image17 3 "the stress $stress marked correct"
+    wait_picture "$form5" 772 592 Form5_Image12 3 "the go-on picture"
+}
