@@ -1,7 +1,7 @@
 #include "runtime/core/decimal_digits.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "runtime/core/runtime_error.h"
@@ -55,11 +55,16 @@ SignificantDigits RoundToSignificant(double magnitude, int count) {
         result.digits.assign(static_cast<std::size_t>(count), '0');
         return result;
     }
+    // The C library's %e rounds the exact binary value correctly on every
+    // platform this builds for (WebAssembly's libc++ has no floating-point
+    // to_chars); only digits and the exponent are read, so the process
+    // locale's decimal point does not matter.
     char buffer[64];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                       std::chars_format::scientific, count - 1);
-    const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
+    const int length = std::snprintf(buffer, sizeof buffer, "%.*e", count - 1, magnitude);
+    if (length <= 0 || length >= int(sizeof buffer)) throw RuntimeError(ErrorKind::Overflow);
+    const std::string_view text(buffer, static_cast<std::size_t>(length));
     const std::size_t e = text.find('e');
+    if (e == std::string_view::npos) throw RuntimeError(ErrorKind::Overflow);  // not a finite number
     for (std::size_t i = 0; i < e; ++i) {
         if (text[i] >= '0' && text[i] <= '9') result.digits.push_back(text[i]);
     }

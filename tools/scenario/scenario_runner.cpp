@@ -1,6 +1,7 @@
 #include "tools/scenario/scenario_runner.h"
 
-#include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -20,9 +21,13 @@ std::string describe(const Expected& value) {
     if (const auto* b = std::get_if<bool>(&value)) return *b ? "True" : "False";
     if (const auto* n = std::get_if<long long>(&value)) return std::to_string(*n);
     if (const auto* f = std::get_if<float>(&value)) {
+        // The shortest text that reads back as the same Single.
         char buf[32];
-        const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, *f);
-        return ec == std::errc() ? std::string(buf, end) : "?";
+        for (int digits = 1; digits <= 9; ++digits) {
+            std::snprintf(buf, sizeof buf, "%.*g", digits, double(*f));
+            if (std::strtof(buf, nullptr) == *f) break;
+        }
+        return buf;
     }
     return describeText(std::get<Text>(value));
 }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 
 #include "tools/scenario/scenario_text.h"
 
@@ -71,10 +73,18 @@ std::optional<long long> wholeNumber(std::string_view s) {
     return value;
 }
 
+// Read with strtof in the "C" locale the tools run in: WebAssembly's libc++
+// has no floating-point from_chars.
 std::optional<float> singleNumber(std::string_view s) {
-    float value = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    const bool plain = !s.empty() && std::all_of(s.begin(), s.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+    });
+    if (!plain) return std::nullopt;
+    const std::string copy(s);
+    char* end = nullptr;
+    errno = 0;
+    const float value = std::strtof(copy.c_str(), &end);
+    if (end != copy.c_str() + copy.size() || errno == ERANGE) return std::nullopt;
     return value;
 }
 
