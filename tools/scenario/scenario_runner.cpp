@@ -1,7 +1,9 @@
 #include "tools/scenario/scenario_runner.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -21,12 +23,19 @@ std::string describe(const Expected& value) {
     if (const auto* b = std::get_if<bool>(&value)) return *b ? "True" : "False";
     if (const auto* n = std::get_if<long long>(&value)) return std::to_string(*n);
     if (const auto* f = std::get_if<float>(&value)) {
-        // The shortest text that reads back as the same Single.
-        char buf[32];
-        for (int digits = 1; digits <= 9; ++digits) {
-            std::snprintf(buf, sizeof buf, "%.*g", digits, double(*f));
+        // The fewest significant digits that read back as the same Single,
+        // written without an exponent where that is short.
+        char buf[64];
+        int digits = 1;
+        while (digits < 9) {
+            std::snprintf(buf, sizeof buf, "%.*e", digits - 1, double(*f));
             if (std::strtof(buf, nullptr) == *f) break;
+            ++digits;
         }
+        std::snprintf(buf, sizeof buf, "%.*e", digits - 1, double(*f));
+        const int exponent = std::atoi(std::strchr(buf, 'e') + 1);
+        if (exponent >= -5 && exponent < 16)
+            std::snprintf(buf, sizeof buf, "%.*f", std::max(0, digits - 1 - exponent), double(*f));
         return buf;
     }
     return describeText(std::get<Text>(value));
