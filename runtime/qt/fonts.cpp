@@ -1,7 +1,8 @@
 #include "runtime/qt/fonts.h"
 
 #include <QStringList>
-#include <cmath>
+
+#include "runtime/core/screen_units.h"
 
 namespace kestrav::qt {
 
@@ -16,7 +17,7 @@ QStringList familiesFor(const std::string& name) {
 QFont toQFont(const FontSpec& font) {
     QFont f;
     f.setFamilies(familiesFor(font.name));
-    f.setPixelSize(int(std::lround(font.points * 96.0 / 72.0)));
+    f.setPixelSize(fontPixelSize(font.points));
     f.setBold(font.bold);
     f.setItalic(font.italic);
     // MS Sans Serif sets narrower than its stand-in: "210 mm" must fit the
