@@ -18,4 +18,8 @@ RuntimeError::RuntimeError(ErrorKind kind)
     : std::runtime_error("run-time error " + std::to_string(errorCode(kind)) + ": " + errorKindName(kind)),
       kind_(kind) {}
 
+std::string RuntimeError::report() const {
+    return "Run-time error " + std::to_string(code()) + ": " + errorKindName(kind_);
+}
+
 }  // namespace kestrav

@@ -16,6 +16,8 @@ public:
     explicit RuntimeError(ErrorKind kind);
     ErrorKind kind() const { return kind_; }
     int code() const { return errorCode(kind_); }
+    // What the error box says, on every binding: "Run-time error 6: Overflow".
+    std::string report() const;
 
 private:
     ErrorKind kind_;

@@ -5,7 +5,7 @@
 namespace kestrav::qt {
 
 QString errorMessage(const RuntimeError& error) {
-    return QString("Run-time error %1: %2").arg(error.code()).arg(QString::fromLatin1(errorKindName(error.kind())));
+    return QString::fromStdString(error.report());
 }
 
 void showErrorBox(const RuntimeError& error) {
