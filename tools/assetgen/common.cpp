@@ -3,10 +3,13 @@
 #include <QFontMetrics>
 #include <QLinearGradient>
 
+#include "legibility.h"
+#include "rich_text.h"
+
 namespace assetgen {
 
 QFont sansFont(int pixelSize, bool bold, bool italic) {
-    QFont f(QStringLiteral("DejaVu Sans"));
+    QFont f(legibility::kSans);
     f.setPixelSize(pixelSize);
     f.setBold(bold);
     f.setItalic(italic);
@@ -16,7 +19,7 @@ QFont sansFont(int pixelSize, bool bold, bool italic) {
 }
 
 QFont serifFont(int pixelSize, bool bold, bool italic) {
-    QFont f(QStringLiteral("Liberation Serif"));
+    QFont f(legibility::kSerif);
     f.setPixelSize(pixelSize);
     f.setBold(bold);
     f.setItalic(italic);
@@ -52,7 +55,13 @@ void drawTextLines(QPainter& p, const QRect& r, const QStringList& lines, const 
     else if (align & Qt::AlignBottom) y = r.bottom() + 1 - total;
     const Qt::Alignment horizontal = align & Qt::AlignHorizontal_Mask;
     for (const QString& line : lines) {
-        p.drawText(QRect(r.left(), y, r.width(), lineHeight), int(horizontal | Qt::AlignVCenter), line);
+        // Each line centred in its slot, as QPainter::drawText would; lines may carry formulas.
+        const double w = rich::width(line, font);
+        double x = r.left() + (r.width() - w) / 2;
+        if (horizontal & Qt::AlignLeft) x = r.left();
+        else if (horizontal & Qt::AlignRight) x = r.right() + 1 - w;
+        const double baseline = y + (lineHeight - fm.height()) / 2.0 + fm.ascent();
+        rich::draw(p, QPointF(qRound(x), qRound(baseline)), line, font, colour);
         y += lineHeight;
     }
     p.restore();

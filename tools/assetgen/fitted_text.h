@@ -8,21 +8,24 @@
 #include <QPainter>
 #include <QRect>
 #include <QStringList>
+#include <QtMath>
 
 #include "common.h"
+#include "legibility.h"
+#include "rich_text.h"
 
 namespace assetgen::fitted {
 
 enum class Face {
     Regular,    // DejaVu Sans, like the rest of the exercise
     Condensed,  // DejaVu Sans semi-condensed
-    Narrow,     // Nimbus Sans Narrow, for headings and buttons that are too narrow otherwise
+    Narrow,     // Liberation Sans Narrow, for headings and buttons that are too narrow otherwise
 };
 
 // Full hinting keeps 9-11 px text sharp.
 inline QFont font(int pixelSize, bool bold, Face face = Face::Regular) {
     if (face == Face::Narrow) {
-        QFont f(QStringLiteral("Nimbus Sans Narrow"));
+        QFont f(legibility::kNarrow);
         f.setPixelSize(pixelSize);
         f.setBold(bold);
         f.setHintingPreference(QFont::PreferFullHinting);
@@ -34,11 +37,11 @@ inline QFont font(int pixelSize, bool bold, Face face = Face::Regular) {
     return f;
 }
 
+// Lines may carry formulas in rich-text markup ({Δl}, {l_0}).
 inline int widestLine(const QStringList& lines, const QFont& f) {
-    const QFontMetrics fm(f);
-    int w = 0;
-    for (const QString& line : lines) w = qMax(w, fm.horizontalAdvance(line));
-    return w;
+    double w = 0;
+    for (const QString& line : lines) w = qMax(w, rich::width(line, f));
+    return qCeil(w);
 }
 
 // Whether every line fits `box` in font `f`, the lines stacked at the font's
@@ -69,20 +72,16 @@ inline void drawLines(QPainter& p, const QRect& r, const QStringList& lines, con
     const int n = int(lines.size());
     if (pitch <= 0) pitch = qMin(fm.height(), r.height() / n);
     const int top = r.top() + (r.height() - pitch * n) / 2;
-    p.save();
-    p.setFont(f);
-    p.setPen(colour);
     for (int i = 0; i < n; ++i) {
         // Baseline placed so the glyphs' ascent and descent sit centred in the line's slot.
         const int slotTop = top + i * pitch;
         const int baseline = slotTop + (pitch + fm.ascent() - fm.descent()) / 2;
-        const int w = fm.horizontalAdvance(lines[i]);
+        const int w = qCeil(rich::width(lines[i], f));
         int x = r.left() + (r.width() - w) / 2;
         if (horizontal & Qt::AlignLeft) x = r.left();
         else if (horizontal & Qt::AlignRight) x = r.right() + 1 - w;
-        p.drawText(QPoint(x, baseline), lines[i]);
+        rich::draw(p, QPoint(x, baseline), lines[i], f, colour);
     }
-    p.restore();
 }
 
 // The part of a screen-sized diagonal gradient that lies under a picture

@@ -7,6 +7,7 @@
 #include "common.h"
 #include "fitted_text.h"
 #include "registry.h"
+#include "rich_text.h"
 
 namespace assetgen {
 namespace {
@@ -38,13 +39,37 @@ void drawBackground(QPainter& p, QSize size) {
     p.fillRect(kHeaderBand, kHeaderPaper);
 }
 
+// The three column headings, dark on the pale header band, in one font: the
+// largest narrow face at which each fits its picture with a margin.
+struct Heading {
+    const char* file;
+    QSize size;
+    QStringList lines;
+};
+
+const Heading kHeadings[] = {
+    {"Form7_Image1", {58, 27}, {QStringLiteral("време в"), QStringLiteral("часове")}},
+    {"Form7_Image25", {79, 35}, {QStringLiteral("текуща дължина"), QStringLiteral("на образеца"), QStringLiteral("{l} [mm]")}},
+    {"Form7_Image2", {65, 26}, {QStringLiteral("удължение"), QStringLiteral("{Δl} [mm]")}},
+};
+
+QRect headingText(QSize size) { return QRect(QPoint(0, 0), size).adjusted(3, 1, -3, -1); }
+
+QFont headingFont() {
+    for (bool bold : {true, false}) {
+        for (int px = 13; px >= 11; --px) {
+            const QFont f = fitted::font(px, bold, fitted::Face::Narrow);
+            bool all = true;
+            for (const Heading& h : kHeadings) all = all && fitted::fits(h.lines, headingText(h.size).size(), f);
+            if (all) return f;
+        }
+    }
+    return fitted::font(11, false, fitted::Face::Narrow);
+}
+
 void drawHeading(QPainter& p, QSize size, const QStringList& lines) {
     p.fillRect(QRect(QPoint(0, 0), size), kHeaderPaper);
-    const QRect inner(0, 1, size.width(), size.height() - 2);
-    QFont f = fitted::fit(lines, inner.size(), true, fitted::Face::Condensed, 10, 8);
-    // The length heading's second line is a hair too wide even at 8 px: tighten it a little.
-    if (!fitted::fits(lines, inner.size(), f)) f.setLetterSpacing(QFont::AbsoluteSpacing, -0.25);
-    fitted::drawLines(p, inner, lines, f, colour::ink);
+    fitted::drawLines(p, headingText(size), lines, headingFont(), colour::ink);
 }
 
 // The captions over the picture sequences: pale plates with a rounded slate
@@ -117,7 +142,7 @@ void drawCaptionPlate(QPainter& p, QSize size, const Caption& c) {
 }
 
 void drawPrompt(QPainter& p, QSize size) {
-    const QStringList lines{QStringLiteral("пресметнете и въведете"), QStringLiteral("удължението Δl [mm]")};
+    const QStringList lines{QStringLiteral("пресметнете и въведете"), QStringLiteral("удължението {Δl} [mm]")};
     fillScreenUnder(p, size, kPrompt);
     const QRectF plate = QRectF(QPoint(0, 0), size).adjusted(0.5, 0.5, -0.5, -0.5);
     p.save();
@@ -132,20 +157,15 @@ void drawPrompt(QPainter& p, QSize size) {
 // The screen blinks a frame around this picture, so it carries no rim of its own.
 void drawWrongMessage(QPainter& p, QSize size) {
     p.fillRect(QRect(QPoint(0, 0), size), QColor(0xfd, 0xec, 0xea));
-    const QString word = QStringLiteral("грешно:");
-    const QString formula = QStringLiteral(" Δl = l − lo");
+    const QString word = QStringLiteral("грешно: ");
+    const QString formula = QStringLiteral("{Δl = l − l_0}");
     const QFont bold = fitted::font(12, true);
     const QFont plain = fitted::font(12, false);
-    const QFontMetrics fb(bold), fp(plain);
-    const int total = fb.horizontalAdvance(word) + fp.horizontalAdvance(formula);
-    const int x = (size.width() - total) / 2;
-    const int baseline = (size.height() + fb.ascent() - fb.descent()) / 2;
-    p.setFont(bold);
-    p.setPen(colour::wrongRed);
-    p.drawText(QPoint(x, baseline), word);
-    p.setFont(plain);
-    p.setPen(colour::ink);
-    p.drawText(QPoint(x + fb.horizontalAdvance(word), baseline), formula);
+    const double total = rich::width(word, bold) + rich::width(formula, plain);
+    const double x = qRound((size.width() - total) / 2);
+    const double baseline = qRound((size.height() + rich::ascent(formula, plain) - rich::descent(formula, plain)) / 2);
+    rich::draw(p, QPointF(x, baseline), word, bold, colour::wrongRed);
+    rich::draw(p, QPointF(x + rich::width(word, bold), baseline), formula, plain, colour::ink);
 }
 
 struct RowButton {
@@ -163,43 +183,38 @@ const RowButton kRowButtons[] = {
 };
 
 const QString kClickHere = QStringLiteral("натиснете тук");
+// Paler than the check buttons' face, so the small dark words stand out.
+const QColor kRowButtonFace{0xf0, 0xef, 0xea};
 
-QRect rowButtonText(QSize size) { return QRect(QPoint(0, 0), size).adjusted(1, 1, -1, -1); }
+QRect rowButtonText(QSize size) { return QRect(QPoint(0, 0), size).adjusted(2, 1, -2, -1); }
 
-// One size for every row button, the largest at which all ten fit, so the
-// column of buttons reads evenly although their pictures differ in size.
-int rowButtonPixelSize() {
-    for (int px = 10; px > 8; --px) {
+// One font for every row button, the largest narrow face at which all ten fit,
+// so the column of buttons reads evenly although their pictures differ in size.
+QFont rowButtonFont() {
+    for (int px = 13; px > 11; --px) {
+        const QFont f = fitted::font(px, false, fitted::Face::Narrow);
         bool all = true;
-        for (const RowButton& b : kRowButtons) {
-            const QStringList lines{kClickHere, QString::fromUtf8(b.week)};
-            all = all && fitted::fits(lines, rowButtonText(b.size).size(), fitted::font(px, false, fitted::Face::Condensed));
-        }
-        if (all) return px;
+        for (const RowButton& b : kRowButtons)
+            all = all && fitted::fits({kClickHere, QString::fromUtf8(b.week)}, rowButtonText(b.size).size(), f);
+        if (all) return f;
     }
-    return 8;
+    return fitted::font(11, false, fitted::Face::Narrow);
 }
 
-void drawRowButton(QPainter& p, QSize size, const QString& week, int px) {
+void drawRowButton(QPainter& p, QSize size, const QString& week, const QFont& font) {
     const QRect r(QPoint(0, 0), size);
-    p.fillRect(r, colour::buttonFace);
-    drawButtonFace(p, r.adjusted(0, 0, -1, -1), colour::buttonFace);
-    fitted::drawLines(p, rowButtonText(size), {kClickHere, week}, fitted::font(px, false, fitted::Face::Condensed),
-                      colour::ink);
+    p.fillRect(r, kRowButtonFace);
+    drawButtonFace(p, r.adjusted(0, 0, -1, -1), kRowButtonFace);
+    fitted::drawLines(p, rowButtonText(size), {kClickHere, week}, font, colour::ink);
 }
 
 void registerForm7() {
     registerPicture("Form7", kScreen, drawBackground);
 
-    registerPicture("Form7_Image1", {58, 27}, [](QPainter& p, QSize s) {
-        drawHeading(p, s, {QStringLiteral("време в"), QStringLiteral("часове")});
-    });
-    registerPicture("Form7_Image25", {79, 35}, [](QPainter& p, QSize s) {
-        drawHeading(p, s, {QStringLiteral("текуща дължина"), QStringLiteral("на образеца l [mm]")});
-    });
-    registerPicture("Form7_Image2", {65, 26}, [](QPainter& p, QSize s) {
-        drawHeading(p, s, {QStringLiteral("удължение"), QStringLiteral("Δl [mm]")});
-    });
+    for (const Heading& h : kHeadings) {
+        const QStringList lines = h.lines;
+        registerPicture(QString::fromLatin1(h.file), h.size, [lines](QPainter& p, QSize s) { drawHeading(p, s, lines); });
+    }
     registerPicture("Form7_Image26", {162, 38}, drawPrompt);
     registerPicture("Form7_Image28", {139, 21}, drawWrongMessage);
 
@@ -208,11 +223,10 @@ void registerForm7() {
     registerPicture("Form7_Image55", kLoading.size, [](QPainter& p, QSize s) { drawCaptionPlate(p, s, kLoading); });
     registerPicture("Form7_Image63", kZeroing.size, [](QPainter& p, QSize s) { drawCaptionPlate(p, s, kZeroing); });
 
-    const int buttonPx = rowButtonPixelSize();
     for (const RowButton& b : kRowButtons) {
         const QString week = QString::fromUtf8(b.week);
         registerPicture(QString::fromLatin1(b.file), b.size,
-                        [week, buttonPx](QPainter& p, QSize s) { drawRowButton(p, s, week, buttonPx); });
+                        [week](QPainter& p, QSize s) { drawRowButton(p, s, week, rowButtonFont()); });
     }
 
     registerPicture("Form7_Image27", {80, 27}, drawCheckButton);

@@ -150,8 +150,8 @@ void drawBackground(QPainter& p, QSize size) {
 // that follows each of them.
 const QFont& labelFont() {
     static const QFont f = [] {
-        const QStringList all{QStringLiteral("напрежение σ ="), QStringLiteral("начална дължина"),
-                              QStringLiteral("на образеца l0 =")};
+        const QStringList all{QStringLiteral("напрежение {σ} ="), QStringLiteral("начална дължина"),
+                              QStringLiteral("на образеца {l_0} =")};
         return fitted::fit(all, QSize(117 - 8, 30), true, fitted::Face::Regular, 13, 9);
     }();
     return f;
@@ -166,7 +166,7 @@ void drawLabelGround(QPainter& p, QSize size) {
 
 void drawStressLabel(QPainter& p, QSize size) {
     drawLabelGround(p, size);
-    fitted::drawLines(p, QRect(0, 0, size.width() - 4, size.height()), {QStringLiteral("напрежение σ =")}, labelFont(),
+    fitted::drawLines(p, QRect(0, 0, size.width() - 4, size.height()), {QStringLiteral("напрежение {σ} =")}, labelFont(),
                       colour::ink, Qt::AlignRight);
 }
 
@@ -176,7 +176,7 @@ void drawLengthLabel(QPainter& p, QSize size) {
     drawLabelGround(p, size);
     const int w = size.width() - 4;
     fitted::drawLines(p, QRect(0, 2, w, 15), {QStringLiteral("начална дължина")}, labelFont(), colour::ink, Qt::AlignRight);
-    fitted::drawLines(p, QRect(0, 17, w, 17), {QStringLiteral("на образеца l0 =")}, labelFont(), colour::ink,
+    fitted::drawLines(p, QRect(0, 17, w, 17), {QStringLiteral("на образеца {l_0} =")}, labelFont(), colour::ink,
                       Qt::AlignRight);
 }
 
@@ -191,27 +191,29 @@ struct Heading {
 const Heading kHeadings[] = {
     {"Form8_Image3", {89, 43}, {QStringLiteral("седмица")}},
     {"Form8_Image1", {54, 44}, {QStringLiteral("време"), QStringLiteral("в часове")}},
-    {"Form8_Image2", {62, 43}, {QStringLiteral("удължение"), QStringLiteral("Δl [mm]")}},
+    {"Form8_Image2", {62, 43}, {QStringLiteral("удължение"), QStringLiteral("{Δl} [mm]")}},
     {"Form8_Image25",
      {99, 45},
-     {QStringLiteral("относителна"), QStringLiteral("деформация"), QStringLiteral("ε = Δl/l0·100 [%]")}},
+     {QStringLiteral("относителна"), QStringLiteral("деформация"), QStringLiteral("{ε = Δl/l_0·100} [%]")}},
 };
 
 QRect headingText(QSize size) { return QRect(QPoint(0, 0), size).adjusted(1, 1, -1, -1); }
 
-int headingPixelSize() {
-    for (int px = 12; px > 8; --px) {
-        bool all = true;
-        for (const Heading& h : kHeadings)
-            all = all && fitted::fits(h.lines, headingText(h.size).size(), fitted::font(px, true, fitted::Face::Condensed));
-        if (all) return px;
+QFont headingFont() {
+    for (bool bold : {true, false}) {
+        for (int px = 13; px >= 11; --px) {
+            const QFont f = fitted::font(px, bold, fitted::Face::Narrow);
+            bool all = true;
+            for (const Heading& h : kHeadings) all = all && fitted::fits(h.lines, headingText(h.size).size(), f);
+            if (all) return f;
+        }
     }
-    return 8;
+    return fitted::font(11, false, fitted::Face::Narrow);
 }
 
 void drawHeading(QPainter& p, QSize size, const QStringList& lines) {
     p.fillRect(QRect(QPoint(0, 0), size), QColor(0xee, 0xf0, 0xfa));
-    fitted::drawLines(p, headingText(size), lines, fitted::font(headingPixelSize(), true, fitted::Face::Condensed),
+    fitted::drawLines(p, headingText(size), lines, headingFont(),
                       colour::ink);
 }
 

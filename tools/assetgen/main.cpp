@@ -4,9 +4,9 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
-#include <QImageWriter>
 #include <cstdio>
 
+#include "jpeg_writer.h"
 #include "registry.h"
 
 int main(int argc, char** argv) {
@@ -41,11 +41,9 @@ int main(int argc, char** argv) {
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
             picture.draw(painter, picture.size);
         }
-        QImageWriter writer(outDir + "/" + picture.file + ".jpg", "jpg");
-        writer.setQuality(94);
-        if (!writer.write(image)) {
-            std::fprintf(stderr, "assetgen: cannot write %s: %s\n", qPrintable(picture.file),
-                         qPrintable(writer.errorString()));
+        const QString error = assetgen::writeJpeg(image, outDir + "/" + picture.file + ".jpg");
+        if (!error.isEmpty()) {
+            std::fprintf(stderr, "assetgen: cannot write %s: %s\n", qPrintable(picture.file), qPrintable(error));
             return 1;
         }
         ++written;

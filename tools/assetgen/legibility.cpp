@@ -1,0 +1,31 @@
+#include "legibility.h"
+
+#include <cmath>
+#include <utility>
+
+namespace assetgen::legibility {
+
+namespace {
+double channel(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
+double luminance(const QColor& c) {
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+TextListener& listener() {
+    static TextListener current;
+    return current;
+}
+}  // namespace
+
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+void setTextListener(TextListener l) { listener() = std::move(l); }
+
+void noteText(const QPainter& p, const QRectF& box, const QFont& font, const QColor& ink, const QString& text) {
+    if (!listener()) return;
+    listener()({p.transform().mapRect(box), font, ink, text});
+}
+
+}  // namespace assetgen::legibility

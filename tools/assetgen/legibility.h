@@ -1,0 +1,40 @@
+#pragma once
+// What every picture's text must meet to be read at the picture's real size,
+// and the fonts pictures use. The drawing helpers report each text they draw
+// (its box, font and ink), so a check can hold every picture to these rules.
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+#include <functional>
+
+namespace assetgen::legibility {
+
+// Lowercase height of the smallest text, in pixels at 1x.
+inline constexpr int kMinXHeight = 6;
+// Luminance contrast between text and what lies behind it (WCAG's ratio).
+inline constexpr double kMinContrast = 4.5;
+
+// Fonts with Cyrillic, from Debian's packages.
+inline const QString kSans = QStringLiteral("DejaVu Sans");               // words
+inline const QString kNarrow = QStringLiteral("Liberation Sans Narrow");  // words in narrow buttons and headings
+inline const QString kSerif = QStringLiteral("Liberation Serif");         // quantities, as textbooks write them
+
+// WCAG 2 contrast ratio of two opaque colours, from 1 to 21.
+double contrast(const QColor& a, const QColor& b);
+
+// A text as drawn: its box in picture pixels, its font and its colour.
+struct DrawnText {
+    QRectF box;
+    QFont font;
+    QColor ink;
+    QString text;
+};
+using TextListener = std::function<void(const DrawnText&)>;
+// Installs (or with an empty function removes) the one listener.
+void setTextListener(TextListener listener);
+// Called by the drawing helpers; `box` is in the painter's current coordinates.
+void noteText(const QPainter& p, const QRectF& box, const QFont& font, const QColor& ink, const QString& text);
+
+}  // namespace assetgen::legibility
