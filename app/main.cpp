@@ -1,9 +1,15 @@
-// The entry point: shows the start form and runs the event loop until the
-// application ends (exit code 0; 1 after a run-time error).
+// The entry point: reads the command line (its own options only), then shows
+// the start form and runs the event loop until the application ends (exit code
+// 0; 1 after a run-time error or when no window can be opened; 2 for a command
+// line it does not take).
 #include <QApplication>
+#include <QStringList>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "app/command_line.h"
 #include "runtime/core/application.h"
 #include "runtime/qt/qt_binding.h"
 #include "screens/screens.h"
@@ -16,16 +22,62 @@ bool haveDisplay() {
     }
     return false;
 }
-}  // namespace
 
-int main(int argc, char** argv) {
+// Qt ends the process with abort() when its platform cannot start (a display
+// that does not answer, an unknown platform), after a generic text. Until the
+// window system is up, the platform's own reasons are held back; a fatal
+// message then says them plainly and the program exits with status 1.
+QtMessageHandler qtHandler = nullptr;
+bool windowSystemUp = false;
+struct HeldMessage {
+    QtMsgType type;
+    QString category;
+    QString text;
+};
+std::vector<HeldMessage> held;
+
+void reportStartFailure(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (windowSystemUp) {
+        qtHandler(type, context, message);
+        return;
+    }
+    if (type != QtFatalMsg) {
+        held.push_back({type, QString::fromUtf8(context.category ? context.category : ""), message});
+        return;
+    }
+    QStringList reasons;
+    for (const HeldMessage& m : held)
+        if (m.category.startsWith(QLatin1String("qt.qpa"))) reasons << m.text;
+    if (reasons.isEmpty()) reasons << message.section(QLatin1Char('\n'), 0, 0);
+    std::fprintf(stderr, "kestrav: cannot open a window: %s\n", qPrintable(reasons.join(QLatin1String("; "))));
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+// The window system is up: the messages held back are passed on as they came.
+void releaseHeldMessages() {
+    windowSystemUp = true;
+    for (const HeldMessage& m : held) {
+        const QByteArray category = m.category.toUtf8();
+        qtHandler(m.type, QMessageLogContext(nullptr, 0, nullptr, category.constData()), m.text);
+    }
+    held.clear();
+}
+
+int runExercise(const char* programName) {
     if (!haveDisplay()) {
-        std::fprintf(stderr, "kestrav: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-                             "run it in a desktop session or under Xvfb.\n");
+        std::fprintf(stderr, "kestrav: cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY "
+                             "is set); run it in a desktop session or under Xvfb.\n");
         return 1;
     }
-    QApplication qtApp(argc, argv);
+    // Only the program's name reaches Qt: none of its own options apply.
+    int qtArgc = 1;
+    char* qtArgv[] = {const_cast<char*>(programName), nullptr};
+    qtHandler = qInstallMessageHandler(reportStartFailure);
+    QApplication qtApp(qtArgc, qtArgv);
+    releaseHeldMessages();
     QApplication::setApplicationName("Kestrav");
+    QApplication::setApplicationVersion(KESTRAV_VERSION);
     // The application ends when its last form unloads, not when Qt sees no window.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -34,6 +86,25 @@ int main(int argc, char** argv) {
     kestrav::qt::QtBinding binding(app);
     app.start(kestrav::StartForm);
     if (app.ended()) return binding.exitCode();
-    const int code = QApplication::exec();
-    return code;
+    return QApplication::exec();
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const kestrav::CommandLine line = kestrav::ParseCommandLine(arguments);
+    switch (line.action) {
+    case kestrav::CommandLine::Action::ShowHelp:
+        std::fputs(kestrav::UsageText().c_str(), stdout);
+        return 0;
+    case kestrav::CommandLine::Action::ShowVersion:
+        std::fputs(kestrav::VersionText().c_str(), stdout);
+        return 0;
+    case kestrav::CommandLine::Action::Refuse:
+        std::fprintf(stderr, "kestrav: %s\nTry 'kestrav --help'.\n", line.error.c_str());
+        return 2;
+    case kestrav::CommandLine::Action::RunExercise:
+        break;
+    }
+    return runExercise(argc > 0 ? argv[0] : "kestrav");
 }
