@@ -8,9 +8,12 @@
 namespace kestrav {
 
 struct CommandLine {
-    enum class Action { RunExercise, ShowVersion, ShowHelp, Refuse };
+    enum class Action { RunExercise, ShowVersion, ShowHelp, PrintKey, Refuse };
+    enum class KeyFormat { Text, Csv };
 
     Action action = Action::RunExercise;
+    std::string keyNumber;  // a student number, or "all"
+    KeyFormat keyFormat = KeyFormat::Text;
     std::string error;      // why the command line is refused
 };
 

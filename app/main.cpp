@@ -4,12 +4,15 @@
 // line it does not take).
 #include <QApplication>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
+#include "tools/key/answer_key.h"
+#include "tools/key/key_text.h"
 #include "runtime/core/application.h"
 #include "runtime/qt/qt_binding.h"
 #include "screens/screens.h"
@@ -64,6 +67,38 @@ void releaseHeldMessages() {
     held.clear();
 }
 
+// The answer key needs no display: the screens run headless in virtual time.
+int printKey(const kestrav::CommandLine& line) {
+    const bool csv = line.keyFormat == kestrav::CommandLine::KeyFormat::Csv;
+    std::vector<kestrav::key::AnswerKey> keys;
+    try {
+        if (line.keyNumber == "all") {
+            for (int variant = 0; variant < 100; ++variant)
+                keys.push_back(*kestrav::key::ComputeKey(kestrav::key::VariantNumber(variant)));
+        } else {
+            const std::string& number = line.keyNumber;
+            const bool plain = !number.empty() && number.size() <= 32 &&
+                               std::all_of(number.begin(), number.end(), [](char c) { return c > ' ' && c < 0x7f; });
+            auto key = plain ? kestrav::key::ComputeKey(number) : std::nullopt;
+            if (!key) {
+                std::fprintf(stderr, "kestrav: the title screen does not take '%s' as a student number "
+                                     "(four or more characters ending in two digits, e.g. 1234)\n",
+                             plain ? number.c_str() : "...");
+                return 2;
+            }
+            keys.push_back(*key);
+        }
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "kestrav: the answer key could not be read from the exercise: %s\n", failure.what());
+        return 1;
+    }
+    const std::string out = csv                ? kestrav::key::KeyCsv(keys)
+                            : keys.size() == 1 ? kestrav::key::KeyText(keys.front())
+                                               : kestrav::key::CompactKeyText(keys);
+    std::fputs(out.c_str(), stdout);
+    return std::ferror(stdout) ? 1 : 0;
+}
+
 int runExercise(const char* programName) {
     if (!haveDisplay()) {
         std::fprintf(stderr, "kestrav: cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY "
@@ -100,6 +135,8 @@ int main(int argc, char** argv) {
     case kestrav::CommandLine::Action::ShowVersion:
         std::fputs(kestrav::VersionText().c_str(), stdout);
         return 0;
+    case kestrav::CommandLine::Action::PrintKey:
+        return printKey(line);
     case kestrav::CommandLine::Action::Refuse:
         std::fprintf(stderr, "kestrav: %s\nTry 'kestrav --help'.\n", line.error.c_str());
         return 2;

@@ -8,10 +8,14 @@ namespace {
 
 using Action = CommandLine::Action;
 
+using Format = CommandLine::KeyFormat;
+
 struct Case {
     std::vector<std::string> arguments;
     Action action;
     std::string error;  // part of the message when refused
+    std::string keyNumber = "";
+    Format format = Format::Text;
 };
 
 class CommandLineCase : public ::testing::TestWithParam<Case> {};
@@ -24,6 +28,8 @@ TEST_P(CommandLineCase, ActionAndMessage) {
         EXPECT_NE(line.error.find(c.error), std::string::npos) << line.error;
     else
         EXPECT_TRUE(line.error.empty()) << line.error;
+    EXPECT_EQ(line.keyNumber, c.keyNumber);
+    EXPECT_EQ(line.keyFormat, c.format);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -34,6 +40,17 @@ INSTANTIATE_TEST_SUITE_P(
         Case{{"--help"}, Action::ShowHelp, ""},
         Case{{"-h"}, Action::ShowHelp, ""},
         Case{{"--version", "--help"}, Action::ShowHelp, ""},
+        Case{{"--key", "1234"}, Action::PrintKey, "", "1234"},
+        Case{{"--key", "all", "--format", "csv"}, Action::PrintKey, "", "all", Format::Csv},
+        Case{{"--format", "csv", "--key", "1200"}, Action::PrintKey, "", "1200", Format::Csv},
+        Case{{"--key", "1200", "--format", "text"}, Action::PrintKey, "", "1200"},
+        Case{{"--key"}, Action::Refuse, "--key needs a student number"},
+        Case{{"--key", "1", "--key", "2"}, Action::Refuse, "--key is given twice"},
+        Case{{"--key", "1", "--format", "pdf"}, Action::Refuse, "unknown format 'pdf'"},
+        Case{{"--key", "1", "--format"}, Action::Refuse, "--format needs"},
+        Case{{"--key", "1", "--format", "csv", "--format", "csv"}, Action::Refuse, "--format is given twice"},
+        Case{{"--format", "csv"}, Action::Refuse, "--format applies only to --key"},
+        Case{{"--key", "1", "--version"}, Action::Refuse, "does not combine"},
         // Qt's own options are not the program's.
         Case{{"-platform", "offscreen"}, Action::Refuse, "unknown option '-platform'"},
         Case{{"-stylesheet", "/etc/passwd"}, Action::Refuse, "unknown option '-stylesheet'"},
