@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/results_commands.h"
 #include "tools/key/answer_key.h"
 #include "tools/key/key_text.h"
 #include "runtime/core/application.h"
@@ -119,6 +120,7 @@ int runExercise(const char* programName) {
     kestrav::Application app;
     kestrav::registerScreens(app);
     kestrav::qt::QtBinding binding(app);
+    kestrav::addResultsCommands(binding, app);
     app.start(kestrav::StartForm);
     if (app.ended()) return binding.exitCode();
     return QApplication::exec();

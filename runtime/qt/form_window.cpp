@@ -1,6 +1,9 @@
 #include "runtime/qt/form_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -39,6 +42,28 @@ void FormWindow::createWidgets() {
         if (previous && w) setTabOrder(previous, w);
         if (w) previous = w;
     }
+}
+
+void FormWindow::addCommands(const std::vector<FormCommand>& commands) {
+    for (const FormCommand& command : commands) {
+        auto* action = new QAction(command.label, this);
+        action->setShortcut(command.shortcut);
+        action->setShortcutContext(Qt::WindowShortcut);
+        const auto run = command.run;
+        connect(action, &QAction::triggered, this, [this, run] {
+            if (attached_) run(*this);
+        });
+        addAction(action);
+    }
+}
+
+// The commands' menu opens on the painted layer only: a right button pressed
+// on a text box belongs to the box (its MouseDown and MouseUp), and a menu
+// would take its release.
+void FormWindow::contextMenuEvent(QContextMenuEvent* event) {
+    if (!attached_ || actions().isEmpty()) return;
+    if (event->reason() == QContextMenuEvent::Mouse && childAt(event->pos()) != nullptr) return;
+    QMenu::exec(actions(), event->globalPos(), nullptr, this);
 }
 
 QWidget* FormWindow::widgetFor(const Control* control) const {

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "runtime/qt/form_commands.h"
+
 #include "runtime/core/form.h"
 #include "runtime/qt/input_sink.h"
 #include "runtime/qt/option_widget.h"
@@ -27,6 +29,8 @@ public:
     void bringToFront();
     // The form was unloaded: its controls are gone, the window goes too.
     void detach();
+    // Adds the commands' shortcuts and context-menu entries to this window.
+    void addCommands(const std::vector<FormCommand>& commands);
     // The widget that stands for a control, if any.
     QWidget* widgetFor(const Control* control) const;
 
@@ -35,6 +39,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void createWidgets();

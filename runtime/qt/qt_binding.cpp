@@ -66,10 +66,18 @@ QPoint QtBinding::cascadePosition() const {
     return origin + QPoint(16 + step, 16 + step);
 }
 
+void QtBinding::addFormCommand(const std::string& formName, FormCommand command) {
+    commands_[formName].push_back(std::move(command));
+    for (const auto& [form, window] : windows_)
+        if (form->name() == formName) window->addCommands({commands_[formName].back()});
+}
+
 void QtBinding::formLoaded(Form& form) {
     pictures_.load(form);
     auto* window = new FormWindow(form, pictures_, *this);
     window->move(cascadePosition());
+    if (const auto commands = commands_.find(form.name()); commands != commands_.end())
+        window->addCommands(commands->second);
     windows_[&form] = window;
 }
 

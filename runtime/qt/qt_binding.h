@@ -14,6 +14,8 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "runtime/core/application.h"
 #include "runtime/qt/form_window.h"
@@ -36,6 +38,8 @@ public:
     // Delivers the ticks due now and shows the result (the real timer does this too).
     void runDue();
     FormWindow* windowOf(const Form& form) const;
+    // Gives every window of the named form this command (shortcut and menu entry).
+    void addFormCommand(const std::string& formName, FormCommand command);
     const PictureCache& pictures() const { return pictures_; }
     int exitCode() const { return app_.error() ? 1 : 0; }
 
@@ -53,6 +57,7 @@ private:
     Application& app_;
     PictureCache pictures_;
     std::map<const Form*, FormWindow*> windows_;
+    std::map<std::string, std::vector<FormCommand>, std::less<>> commands_;
     QElapsedTimer clock_;
     QTimer timer_;
 };

@@ -3,7 +3,7 @@
 #   ensure_packages PKG...
 
 kestrav_build_packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev
-                        fonts-liberation2 fonts-liberation fonts-dejavu-core libjpeg-dev)
+                        fonts-liberation2 fonts-liberation fonts-dejavu-core libjpeg-dev poppler-utils)
 kestrav_display_packages=(xvfb xdotool imagemagick x11-utils)
 kestrav_sanitizer_packages=(clang libclang-rt-14-dev)
 
