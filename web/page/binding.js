@@ -175,6 +175,17 @@
     }
   }
 
+  function placeControl(e, c) {
+    if (e.classList.contains('shape-3')) {
+      // A circle: the largest one that fits, centred in the bounds.
+      const d = Math.min(c.width, c.height);
+      place(e, c.left + Math.floor((c.width - d) / 2), c.top + Math.floor((c.height - d) / 2), d, d);
+      return;
+    }
+    place(e, c.left, c.top, c.width, c.height);
+    if (e.classList.contains('shape-4')) e.style.borderRadius = px(Math.min(c.width, c.height) / 6);
+  }
+
   function raise(w) {
     w.frame.style.zIndex = String(++raised);
   }
@@ -270,7 +281,7 @@
         if (!e) continue;
         e.classList.toggle('off', !c.visible);
         // A line's element spans the form and draws in the form's own coordinates.
-        if (c.left !== undefined && e.tagName !== 'svg') place(e, c.left, c.top, c.width, c.height);
+        if (c.left !== undefined && e.tagName !== 'svg') placeControl(e, c);
         e.classList.toggle('bordered', c.border === 1);
         e.classList.toggle('disabled', !c.enabled);
         if (e.tagName === 'INPUT') e.disabled = !c.enabled;
