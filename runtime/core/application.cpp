@@ -221,7 +221,10 @@ void Application::selectOption(OptionButton& option) {
 
 void Application::closeBox(Form& form) {
     if (!running() || !form.loaded()) return;
-    dispatch([&] { Unload(form); });
+    dispatch([&] {
+        form.closeBoxClicked();
+        Unload(form);
+    });
 }
 
 }  // namespace kestrav

@@ -4,7 +4,7 @@
 
 kestrav_build_packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev
                         fonts-liberation2 fonts-liberation fonts-dejavu-core libjpeg-dev)
-kestrav_display_packages=(xvfb xdotool imagemagick x11-utils)
+kestrav_display_packages=(xvfb xdotool imagemagick x11-utils libx11-dev)
 kestrav_sanitizer_packages=(clang libclang-rt-14-dev)
 # The browser build: emscripten, the web fonts made from Debian's faces, a server.
 kestrav_web_packages=(emscripten cmake ninja-build nodejs python3 python3-fonttools python3-brotli fonts-liberation2)
