@@ -104,13 +104,20 @@ void WebBinding::refresh() {
             const Control& c = *controls[i];
             Shown& shown = window.shown[i];
             const State s = stateOf(c);
-            const bool geometry = !shown.sent || s.left != shown.left || s.top != shown.top ||
-                                  s.width != shown.width || s.height != shown.height;
-            if (!shown.sent || geometry || s.visible != shown.visible || s.enabled != shown.enabled ||
-                s.checked != shown.checked || s.border != shown.border || s.fill != shown.fill) {
+            // Only what differs travels, so the page touches only what changed.
+            const bool first = !shown.sent;
+            const bool geometry = first || s.left != shown.left || s.top != shown.top || s.width != shown.width ||
+                                  s.height != shown.height;
+            const bool visible = first || s.visible != shown.visible, enabled = first || s.enabled != shown.enabled;
+            const bool checked = first || s.checked != shown.checked, border = first || s.border != shown.border;
+            const bool fill = first || s.fill != shown.fill;
+            if (geometry || visible || enabled || checked || border || fill) {
                 changes.beginObject().field("form", window.id).field("control", int(i));
-                changes.field("visible", s.visible).field("enabled", s.enabled).field("checked", s.checked);
-                changes.field("border", s.border).field("fill", s.fill);
+                if (visible) changes.field("visible", s.visible);
+                if (enabled) changes.field("enabled", s.enabled);
+                if (checked) changes.field("checked", s.checked);
+                if (border) changes.field("border", s.border);
+                if (fill) changes.field("fill", s.fill);
                 if (geometry)
                     changes.field("left", s.left).field("top", s.top).field("width", s.width).field("height", s.height);
                 changes.endObject();

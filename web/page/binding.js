@@ -274,25 +274,25 @@
       fit();
     },
 
+    // Each change carries only the properties that differ from what the element shows.
     update(changes) {
       for (const c of changes) {
         const w = windows.get(c.form);
         const e = w && w.elements[c.control];
         if (!e) continue;
-        e.classList.toggle('off', !c.visible);
+        if ('visible' in c) e.classList.toggle('off', !c.visible);
         // A line's element spans the form and draws in the form's own coordinates.
-        if (c.left !== undefined && e.tagName !== 'svg') placeControl(e, c);
-        e.classList.toggle('bordered', c.border === 1);
-        e.classList.toggle('disabled', !c.enabled);
-        if (e.tagName === 'INPUT') e.disabled = !c.enabled;
-        const radio = e.tagName === 'LABEL' && e.querySelector('input');
-        if (radio) {
-          radio.disabled = !c.enabled;
-          radio.checked = c.checked;
+        if ('left' in c && e.tagName !== 'svg') placeControl(e, c);
+        if ('border' in c) e.classList.toggle('bordered', c.border === 1);
+        const radio = e.tagName === 'LABEL' ? e.querySelector('input') : null;
+        if ('enabled' in c) {
+          e.classList.toggle('disabled', !c.enabled);
+          if (e.tagName === 'INPUT') e.disabled = !c.enabled;
+          if (radio) radio.disabled = !c.enabled;
         }
-        if (e.classList.contains('shape')) {
-          const back = e.dataset.back;
-          e.style.backgroundColor = c.fill === 0 ? e.dataset.fillColor : back || 'transparent';
+        if ('checked' in c && radio) radio.checked = c.checked;
+        if ('fill' in c && e.classList.contains('shape')) {
+          e.style.backgroundColor = c.fill === 0 ? e.dataset.fillColor : e.dataset.back || 'transparent';
         }
       }
     },

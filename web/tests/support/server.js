@@ -18,12 +18,18 @@ export const types = {
 
 export const siteDir = path.resolve(import.meta.dirname, '../../../build-web/site');
 
-// Serves `root` under `mount` (e.g. "/kurs/kestrav/"); resolves to { url, close }.
-export function serve(root = siteDir, mount = '/kurs/kestrav/') {
+// Serves `root` under `mount` (e.g. "/kurs/kestrav/"), and `extra` files given
+// by their path under the mount and their text; resolves to { url, close }.
+export function serve(root = siteDir, mount = '/kurs/kestrav/', extra = {}) {
   const server = http.createServer((req, res) => {
     const url = new URL(req.url, 'http://localhost');
     if (!url.pathname.startsWith(mount)) {
       res.writeHead(404).end();
+      return;
+    }
+    const name = decodeURIComponent(url.pathname.slice(mount.length));
+    if (name in extra) {
+      res.writeHead(200, { 'Content-Type': types[path.extname(name)] || 'text/plain' }).end(extra[name]);
       return;
     }
     let file = path.join(root, decodeURIComponent(url.pathname.slice(mount.length)));
