@@ -26,6 +26,8 @@ int main(int argc, char** argv) {
     }
     QApplication qtApp(argc, argv);
     QApplication::setApplicationName("Kestrav");
+    // Wayland shells find the menu entry, and with it the icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(KESTRAV_APP_ID));
     // The application ends when its last form unloads, not when Qt sees no window.
     QApplication::setQuitOnLastWindowClosed(false);
 
