@@ -1,8 +1,9 @@
 # Checks of an installed tree of the exercise, shared by scripts/package and
 # the package tests. Each prints what is wrong and returns non-zero.
 #   check_installed_tree ROOT PREFIX APP_ID
-#       ROOT/PREFIX holds bin/kestrav, the menu entry, every hicolor icon at
-#       its size and the metainfo; the desktop's own validators accept them.
+#       ROOT/PREFIX holds bin/kestrav, its manual page, the menu entry, every
+#       hicolor icon at its size and the metainfo; the desktop's own
+#       validators accept them.
 #   check_deb_with_lintian DEB
 #       lintian finds no error in the package (warnings are printed).
 
@@ -12,6 +13,7 @@ check_installed_tree() {
     local root=$1 prefix=$2 id=$3 ok=0
     local dir=$root$prefix
     [ -x "$dir/bin/kestrav" ] || { echo "missing program $prefix/bin/kestrav"; ok=1; }
+    [ -f "$dir/share/man/man1/kestrav.1.gz" ] || { echo "missing manual page $prefix/share/man/man1/kestrav.1.gz"; ok=1; }
 
     local entry=$dir/share/applications/$id.desktop
     if [ -f "$entry" ]; then
@@ -48,7 +50,8 @@ check_installed_tree() {
 
 check_deb_with_lintian() {
     # lintian exits non-zero on errors only; it warns against running as root.
-    lintian --fail-on error "$1" 2>&1 |
-        grep -v 'running with root privileges is not recommended'
-    return "${PIPESTATUS[0]}"
+    local status=0 report
+    report=$(lintian --fail-on error "$1" 2>&1) || status=$?
+    grep -v 'running with root privileges is not recommended' <<<"$report" || true
+    return $status
 }
