@@ -114,6 +114,8 @@ int runExercise(const char* programName) {
     releaseHeldMessages();
     QApplication::setApplicationName("Kestrav");
     QApplication::setApplicationVersion(KESTRAV_VERSION);
+    // Wayland shells find the menu entry, and with it the icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(KESTRAV_APP_ID));
     // The application ends when its last form unloads, not when Qt sees no window.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -50,9 +50,14 @@ void Form1::build() {
 
 // Takes the number once the box holds four or more characters ending in two
 // digits. Anything else (a letter or blank at the end, a long paste) is left in
-// the box for the student to correct; the tick just keeps waiting.
+// the box for the student to correct; the tick just keeps waiting. A number
+// whose confirmation window was closed is not offered again until the box changes.
 void Form1::Timer1_Timer() {
     numberText = Text1->Text;
+    if (unconfirmed) {
+        if (numberText == *unconfirmed) return;
+        unconfirmed.reset();
+    }
     const std::size_t length = numberText.size();
     if (length <= 3) return;
     const char16_t last = numberText[length - 1];
@@ -64,6 +69,15 @@ void Form1::Timer1_Timer() {
     K2 = TextToInteger(Text(1, secondLast), app().regional);
     app().Show(app().form<Form4>());
     Timer1->Enabled = false;
+}
+
+void Form1::numberNotConfirmed() {
+    if (!loaded()) return;
+    unconfirmed = nomer1;
+    nomer1.clear();
+    k1 = 0;
+    K2 = 0;
+    Timer1->Enabled = true;
 }
 
 void Form1::Timer10_Timer() {

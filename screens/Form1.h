@@ -1,6 +1,7 @@
 #pragma once
 // The title screen: the title, the task, the looping animation of the lever
 // loading machine, and the entry of the student number.
+#include <optional>
 #include <vector>
 
 #include "runtime/core/application.h"
@@ -18,12 +19,17 @@ public:
     Integer k1 = 0; // its last digit
     Integer K2 = 0; // the digit before it
 
+    // The confirmation window was closed without an answer: the number counts
+    // as not taken, and the next one is taken once the box has changed.
+    void numberNotConfirmed();
+
 private:
     void build() override;
     void Timer1_Timer();
     void Timer10_Timer();
 
     Text numberText;  // the copy of Text1 that the last tick examined
+    std::optional<Text> unconfirmed;  // the number closed without an answer, while the box holds it
 
     TextBox* Text1 = nullptr;
     Timer* Timer1 = nullptr;

@@ -47,6 +47,9 @@ void Form4::build() {
 
 void Form4::Timer1_Timer() { Text2->Text = app().form<Form1>().nomer1; }
 
+// Closed without an answer: the title screen takes a number again.
+void Form4::closeBoxClicked() { app().form<Form1>().numberNotConfirmed(); }
+
 void Form4::Option1_Click(int) {
     app().Show(app().form<Form5>());
     app().Unload(*this);

@@ -13,6 +13,7 @@ public:
 
 private:
     void build() override;
+    void closeBoxClicked() override;
     void Timer1_Timer();
     void Option1_Click(int index);
     void Option2_Click(int index);

@@ -182,38 +182,38 @@ void Form7::buildSequences() {
     reading.frames.clear();
     for (int n = 14; n <= 24; ++n) reading.frames.push_back(byNumber[std::size_t(n)]);
 
-    mounting.endActions = [this] {
+    mounting.endActions = [this](const Run& run) {
         Image42->Visible = false;
         Image55->Visible = true;
         Image54->Visible = true;
-        Timer4->Enabled = true;
+        startChain(loading, run);
         Timer5->Enabled = false;
     };
-    loading.endActions = [this] {
+    loading.endActions = [this](const Run& run) {
         Image55->Visible = false;
         Image63->Visible = true;
         Image56->Visible = true;
-        Timer6->Enabled = true;
+        startChain(zeroing, run);
         Timer4->Enabled = false;
     };
-    zeroing.endActions = [this] {
+    zeroing.endActions = [this](const Run& run) {
         Image63->Visible = false;
         Image3->Visible = true;
         Image14->Visible = true;
-        Timer2->Enabled = true;
+        startChain(reading, run);
         Timer6->Enabled = false;
     };
-    reading.endActions = [this] {
+    // The reading fills the row it was started for, with the length computed
+    // then, whatever happened meanwhile; only the newest click's reading opens
+    // its row for a check, and only while that row is still the current one.
+    reading.endActions = [this](const Run& run) {
         Image3->Visible = false;
-        // A row accepted while its reading replayed can leave the table done
-        // (row 10): there is no row left to fill.
-        if (rowIndex <= 9) {
-            Text11(rowIndex).Visible = true;
-            Text30(rowIndex).Visible = true;
-            Text11(rowIndex).Text = lengthText;
-            Image26->Visible = true;
-            Image27(rowIndex).Visible = true;
-        }
+        Text11(run.row).Visible = true;
+        Text30(run.row).Visible = true;
+        Text11(run.row).Text = run.lengthText;
+        Image26->Visible = true;
+        Image27(run.row).Visible = true;
+        if (run.click == clicks && run.row == rowIndex) readingShown = true;
         Timer2->Enabled = false;
     };
 }
@@ -242,9 +242,25 @@ void Form7::playChain(Chain& chain) {
         if (i + 1 < chain.frames.size())
             chain.frames[i + 1]->Visible = true;
         else
-            chain.endActions();
+            chain.endActions(chain.run);
         return;
     }
+}
+
+// Enables the chain's timer for the run, unless it already plays for a newer
+// one (a first-row click's sequences overtaken by a later row-button click):
+// then both play on as one and end once, for the newer click.
+void Form7::startChain(Chain& chain, const Run& run) {
+    if (run.click >= chain.run.click) chain.run = run;
+    chain.timer->Enabled = true;
+}
+
+// A row-button click: its row is the current one and stays closed to checks
+// until this click's reading has been shown.
+Form7::Run Form7::newRun() {
+    ++clicks;
+    readingShown = false;
+    return Run{clicks, rowIndex, lengthText};
 }
 
 // The creep law for rows 1..9, in this order of Double operations:
@@ -280,7 +296,7 @@ void Form7::Image4_Click() {
     Shape1(rowIndex).Visible = false;
     Image42->Visible = true;
     Image29->Visible = true;
-    Timer5->Enabled = true;
+    startChain(mounting, newRun());
     rootDegree = app().form<Form1>().k1 < 6 ? 3 : 4;
 }
 
@@ -295,17 +311,19 @@ void Form7::RowButton_Click(int buttonRow) {
     Shape1(rowIndex).Visible = false;
     Image3->Visible = true;
     Image14->Visible = true;
-    Timer2->Enabled = true;
+    startChain(reading, newRun());
 }
 
-// Checks the current row whichever check button was clicked.
+// Checks the current row whichever check button was clicked. Before the row's
+// reading has been shown since its button was clicked, its box holds nothing
+// of this reading (on a later pass, the earlier pass's answer): a wrong answer.
 void Form7::Image27_Click(int) {
     if (rowIndex > 9) return;  // the table is done: there is no current row
     answerText = Text30(rowIndex).Text;
     const auto answer = ReadAnswer(answerText);
     const Integer c1 = app().form<Form5>().c1;
     bool accepted = false;
-    if (answer) {
+    if (answer && readingShown) {
         answerValue = *answer;
         const double d = std::abs(CheckedDouble(CheckedDouble(double(answerValue) - currentLength) + double(c1)));
         accepted = d < 1;
@@ -314,6 +332,7 @@ void Form7::Image27_Click(int) {
         memberOfRow(rowIndex) = answerValue;
         Image30(rowIndex).Visible = true;
         rowIndex = IntegerAdd(rowIndex, 1);
+        readingShown = false;
         Image28->Visible = false;
         Timer1->Enabled = true;
     } else {

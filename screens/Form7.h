@@ -23,11 +23,20 @@ public:
     Integer b(int i) const;
 
 private:
-    // A picture sequence: frames lying on top of each other, played by one timer.
+    // The row-button click a picture sequence plays for: the row it reads and
+    // the length its end shows. Each click numbers a new one.
+    struct Run {
+        int click = 0;
+        Integer row = 0;
+        Text lengthText;
+    };
+    // A picture sequence: frames lying on top of each other, played by one timer,
+    // for the newest run that started it.
     struct Chain {
         Timer* timer = nullptr;
         std::vector<Image*> frames;
-        std::function<void()> endActions;
+        std::function<void(const Run&)> endActions;
+        Run run;
     };
 
     void build() override;
@@ -37,6 +46,8 @@ private:
     void Timer1_Timer();
     void Timer3_Timer();
     void playChain(Chain& chain);
+    void startChain(Chain& chain, const Run& run);
+    Run newRun();
     void Image4_Click();
     void RowButton_Click(int buttonRow);
     void Image27_Click(int index);
@@ -50,6 +61,8 @@ private:
     Text lengthText;
     Text answerText;
     Integer answerValue = 0;
+    int clicks = 0;             // row-button clicks so far: the newest run's number
+    bool readingShown = false;  // the newest run's reading has ended and its row is open
 
     std::array<Image*, 10> rowButtons{};  // Image4 ... Image13
     std::array<TextBox*, 10> timeBoxes{}; // Text1 ... Text10

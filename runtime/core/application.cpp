@@ -90,16 +90,29 @@ std::optional<Application::Millis> Application::nextDeadline() const {
 
 void Application::dispatch(const std::function<void()>& handler) {
     if (ended_ || error_) return;
-    ++dispatchDepth_;
-    try {
-        handler();
-    } catch (const RuntimeError& e) {
-        --dispatchDepth_;
-        fail(e);
-        return;
+    // The depth goes down however the handler ends, or the graveyard would
+    // never be freed and the application never end by itself.
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(d) { ++depth; }
+        ~Depth() { --depth; }
+    };
+    std::optional<RuntimeError> failure;
+    {
+        Depth depth(dispatchDepth_);
+        try {
+            handler();
+        } catch (const RuntimeError& e) {
+            failure = e;
+        } catch (...) {
+            // Nothing else may unwind into the windowing system's event handlers.
+            failure = RuntimeError(ErrorKind::InternalError);
+        }
     }
-    --dispatchDepth_;
-    if (dispatchDepth_ == 0) afterEvent();
+    if (failure)
+        fail(*failure);
+    else if (dispatchDepth_ == 0)
+        afterEvent();
 }
 
 void Application::afterEvent() {
@@ -208,7 +221,10 @@ void Application::selectOption(OptionButton& option) {
 
 void Application::closeBox(Form& form) {
     if (!running() || !form.loaded()) return;
-    dispatch([&] { Unload(form); });
+    dispatch([&] {
+        form.closeBoxClicked();
+        Unload(form);
+    });
 }
 
 }  // namespace kestrav

@@ -66,6 +66,9 @@ protected:
     // Creates the controls with their design values, front to back, and
     // connects their handlers. Called at every load.
     virtual void build() = 0;
+    // The student closed the window with its close box; the form unloads
+    // right after this returns.
+    virtual void closeBoxClicked() {}
 
     Image& addImage(std::string name, Rect bounds, std::string picture, int index = -1);
     TextBox& addTextBox(std::string name, Rect bounds, int index = -1);

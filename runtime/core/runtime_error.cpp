@@ -8,6 +8,7 @@ const char* errorKindName(ErrorKind kind) {
         case ErrorKind::IndexOutOfRange: return "IndexOutOfRange";
         case ErrorKind::DivisionByZero: return "DivisionByZero";
         case ErrorKind::TypeMismatch: return "TypeMismatch";
+        case ErrorKind::InternalError: return "InternalError";
     }
     return "RuntimeError";
 }

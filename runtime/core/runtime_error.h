@@ -6,7 +6,9 @@
 
 namespace kestrav {
 
-enum class ErrorKind { Overflow = 6, IndexOutOfRange = 9, DivisionByZero = 11, TypeMismatch = 13 };
+// InternalError stands for any other exception that escapes a handler (a fault
+// of this program, not of the exercise): it is reported and ends the run alike.
+enum class ErrorKind { Overflow = 6, IndexOutOfRange = 9, DivisionByZero = 11, TypeMismatch = 13, InternalError = 51 };
 
 const char* errorKindName(ErrorKind kind);  // "Overflow", "IndexOutOfRange", ...
 int errorCode(ErrorKind kind);              // 6, 9, 11, 13

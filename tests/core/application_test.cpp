@@ -2,6 +2,9 @@
 // dispatch point that turns a run-time error into a report and the end.
 #include <gtest/gtest.h>
 
+#include <new>
+#include <stdexcept>
+
 #include "runtime/core/control_array.h"
 #include "tests/core/error_of.h"
 #include "tests/core/test_form.h"
@@ -167,6 +170,27 @@ TEST(Application, ARunTimeErrorStopsTheHandlerIsReportedOnceAndEnds) {
     EXPECT_EQ(run.app.nextDeadline(), std::nullopt);
     EXPECT_EQ(run.rec.events.size(), 4u);
     EXPECT_EQ(run.secondTicks, 0);
+}
+
+// Any other exception is this program's own fault: reported once as an
+// internal error, and the run ends as cleanly as after a run-time error.
+TEST(Application, AnyOtherExceptionIsReportedAsAnInternalErrorAndEnds) {
+    const std::vector<std::function<void(TestForm&)>> faults{
+        [](TestForm&) { throw std::logic_error("unknown form"); },
+        [](TestForm&) { throw std::bad_alloc(); },
+        [](TestForm&) { throw 42; },
+    };
+    for (std::size_t i = 0; i < faults.size(); ++i) {
+        SCOPED_TRACE("fault " + std::to_string(i));
+        Failing run(faults[i]);
+        run.app.advance(100);
+        EXPECT_EQ(run.a->note, u"before");
+        EXPECT_EQ(run.secondTicks, 0);
+        ASSERT_TRUE(run.app.error());
+        EXPECT_EQ(run.app.error()->kind(), ErrorKind::InternalError);
+        EXPECT_EQ(run.app.error()->code(), 51);
+        EXPECT_EQ(run.rec.events, (Log{"error InternalError", "unloaded A", "unloaded B", "ended"}));
+    }
 }
 
 TEST(Application, AMissingControlArrayElementEndsTheApplication) {

@@ -42,8 +42,13 @@ std::optional<std::string> Invariants::checkNumber() {
         k1_ = title.k1;
         K2_ = title.K2;
     } else if (title.nomer1 != *nomer1_ || title.k1 != k1_ || title.K2 != K2_) {
-        return "the student number, k1 or K2 changed after being taken";
+        const bool givenBack = title.nomer1.empty() && title.k1 == 0 && title.K2 == 0;
+        if (answered_ || !givenBack || app_.formNamed("Form4").loaded())
+            return "the student number, k1 or K2 changed after being taken";
+        nomer1_.reset();
+        k1_ = K2_ = -1;
     }
+    if (app_.formNamed("Form5").loaded() || app_.formNamed("Form6").loaded()) answered_ = true;
     const Integer c1 = app_.form<Form5>().c1;
     if (c1 != 0 && (!nomer1_ || c1 != Variant{k1_, K2_}.length()))
         return "c1 = " + std::to_string(c1) + " does not follow from k1";

@@ -1,7 +1,9 @@
 #pragma once
 // What must hold after every event, whatever the student did:
 //  - once Form1 has taken the number, k1 and K2 are its last two digits (0..9)
-//    and, like nomer1, never change again; c1 = 20·k1 + 100 once it is set;
+//    and, like nomer1, never change again once answered yes or no (closing the
+//    confirmation unanswered gives all three back, zero and empty);
+//    c1 = 20·k1 + 100 once it is set;
 //  - b1..b10 hold accepted answers only: an accepted bN lies less than 1 mm from
 //    the elongation of the row whose length the last row button computed (the
 //    check compares with that length), which is row N−1 or an earlier row; so
@@ -48,6 +50,7 @@ private:
 
     Application& app_;
     std::optional<Text> nomer1_;
+    bool answered_ = false;  // the confirmation was answered: Form5 or Form6 came up
     int k1_ = -1, K2_ = -1;
     bool form7Reached_ = false, form8Reached_ = false, form8Loaded_ = false;
 

@@ -209,23 +209,77 @@ TEST(Form7TableDone, OnlyTheFirstRowButtonActsOnceAllRowsAreAccepted) {
     EXPECT_TRUE(m.visible("Shape1", 1));  // the second row is current again
 }
 
-// The last row accepted while its reading replays: the replay ends with the
-// table done, and fills nothing.
-TEST(Form7TableDone, AReadingThatEndsAfterTheTenthAcceptanceFillsNoRow) {
+// A check while the row's reading replays is a wrong answer, even with the
+// right number in the box: the replay's end fills the row again and opens it.
+TEST(Form7Replay, ACheckDuringTheRowsOwnReplayIsAWrongAnswer) {
     Measurement m(0);
     m.reachAnswerOf(9);
     m.d.type("Form7", "Text11", "0", 9);
     m.d.click("Form7", "Image13");
-    m.answer(9, "27");
-    ASSERT_TRUE(m.visible("Image30", 9));
-    EXPECT_TRUE(m.visible("Image3"));
+    m.answer(9, "28");
+    EXPECT_FALSE(m.visible("Image30", 9));
+    EXPECT_TRUE(m.visible("Image28"));
+    EXPECT_EQ(m.d.text("Form7", "Text30", 9), "");
+    EXPECT_EQ(m.member(9), 0);
     m.d.wait(500 * ReadingTicks);
-    ASSERT_TRUE(m.d.app.running());
     EXPECT_FALSE(m.visible("Image3"));
-    EXPECT_FALSE(m.visible("Image24"));
-    EXPECT_EQ(m.d.text("Form7", "Text11", 9), "0");
-    EXPECT_EQ(m.member(9), 27);
-    EXPECT_TRUE(m.d.app.formNamed("Form8").loaded());
+    EXPECT_EQ(m.d.text("Form7", "Text11", 9), " 127.955174193269");
+    m.answer(9, "28");
+    EXPECT_TRUE(m.visible("Image30", 9));
+    EXPECT_EQ(m.member(9), 28);
+}
+
+// Second pass: the first row's button clicked again after the table is done
+// leaves every box filled. Checks while its sequences play take nothing, and
+// the rows are filled each with its own length.
+TEST(Form7Replay, ChecksBeforeTheReadingOnASecondPassTakeNothing) {
+    Measurement m(0);
+    m.reachAnswerOf(9);
+    m.answer(9, "28");
+    m.d.wait(500);
+    ASSERT_TRUE(m.d.app.formNamed("Form8").loaded());
+
+    m.d.click("Form7", "Image4");
+    for (int tick = 0; tick < MountingTicks - 1; tick += 5) {
+        for (int row = 0; row < 10; ++row) m.d.click("Form7", "Image27", row);
+        EXPECT_EQ(m.member(0), 5);
+        EXPECT_TRUE(m.visible("Image28")) << "after tick " << tick;
+        m.d.wait(2500);
+    }
+    EXPECT_EQ(m.d.text("Form7", "Text30", 0), "");
+    m.d.wait(500 * MountingTicks);
+    EXPECT_EQ(m.d.text("Form7", "Text11", 0), " 105");
+    m.answer(0, "5");
+    m.read(1);
+    EXPECT_EQ(m.d.text("Form7", "Text11", 1), " 116.035696705524");
+    m.answer(1, "17");
+    EXPECT_EQ(m.member(1), 17);
+    EXPECT_TRUE(m.d.app.running());
+}
+
+// A first-row click whose sequences are overtaken by a later row button's
+// reading: both fill row 0 with its own length; the first-row click's late
+// reading never opens the next row.
+TEST(Form7Replay, AnOvertakenFirstRowRunFillsOnlyItsOwnRow) {
+    Measurement m(0);
+    m.reachAnswerOf(9);
+    m.answer(9, "28");
+    m.d.wait(500);
+    m.d.click("Form7", "Image4");
+    m.d.wait(500);
+    m.d.click("Form7", "Image9");  // reads the current row, row 0
+    m.d.wait(500 * ReadingTicks);
+    EXPECT_EQ(m.d.text("Form7", "Text11", 0), " 105");
+    m.answer(0, "5");
+    ASSERT_TRUE(m.visible("Image30", 0));
+    m.d.type("Form7", "Text11", "x", 1);
+    m.d.wait(500 * MountingTicks);  // the first-row click's reading ends meanwhile
+    EXPECT_EQ(m.d.text("Form7", "Text11", 0), " 105");
+    EXPECT_EQ(m.d.text("Form7", "Text11", 1), "x");
+    m.d.type("Form7", "Text30", "17", 1);
+    m.d.click("Form7", "Image27", 1);
+    EXPECT_EQ(m.member(1), 16);  // the first pass's answer
+    EXPECT_TRUE(m.visible("Image28"));
 }
 
 // The length as the screen computes it, operation by operation, to 15 digits.

@@ -69,73 +69,57 @@ void drawTextLines(QPainter& p, const QRect& r, const QStringList& lines, const 
 
 namespace {
 
-// A line that is too wide is broken at the word that best balances the two halves.
-QStringList balancedLines(const QString& line, const QFontMetrics& fm, int width) {
-    if (fm.horizontalAdvance(line) <= width) return {line};
-    const QStringList words = line.split(' ');
-    QStringList best{line};
-    int bestWidth = fm.horizontalAdvance(line);
-    for (int i = 1; i < words.size(); ++i) {
-        const QString a = words.mid(0, i).join(' '), b = words.mid(i).join(' ');
-        const int w = qMax(fm.horizontalAdvance(a), fm.horizontalAdvance(b));
-        if (w < bestWidth) {
-            bestWidth = w;
-            best = {a, b};
-        }
-    }
-    return best;
+// The title block: the same sizes and the same place on every screen, on a
+// dark plate so the white title and the credits read on any part of a gradient.
+constexpr int kTitlePx = 17, kTitlePitch = 19, kSubtitlePx = 12, kCreditsPx = 11, kCreditsPitch = 13;
+constexpr int kPlatePad = 4, kTextInset = 8;
+const QColor kPlate{0x1c, 0x26, 0x44, 200};
+const QColor kSubtitleInk{0xe4, 0xe8, 0xfa};
+const QColor kCreditsInk{0xe8, 0xea, 0xf6};
+
+int titleBlockHeight(bool withCredits) {
+    const int subtitle = QFontMetrics(sansFont(kSubtitlePx, false, true)).height();
+    return 2 * kPlatePad + 2 * kTitlePitch + 2 + subtitle + (withCredits ? 2 + 2 * kCreditsPitch : 0);
 }
 
-struct TitleSizes {
-    int title, subtitle, credits, afterTitle, afterSubtitle;
-};
-
-// Title in two lines, subtitle, then the credit lines, each wrapped to `width`.
-int drawTitleLines(QPainter& p, QPoint topLeft, int width, const TitleSizes& s, bool withCredits) {
-    p.save();
-    const QFont title = sansFont(s.title, true);
-    const QFontMetrics fm(title);
-    const QStringList titleLines{QStringLiteral("ИЗПИТВАНЕ НА ПЪЛЗЕНЕ"), QStringLiteral("ПРИ ЕДНООСНО ОПЪВАНЕ")};
-    int y = topLeft.y();
-    p.setFont(title);
-    // A soft shadow keeps the white title readable on the lighter end of the gradient.
-    for (const QString& line : titleLines) {
-        const QRect lr(topLeft.x(), y, width, fm.height());
-        p.setPen(QColor(0, 0, 0, 90));
-        p.drawText(lr.translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter, line);
-        p.setPen(colour::titleInk);
-        p.drawText(lr, Qt::AlignLeft | Qt::AlignVCenter, line);
-        y += fm.height();
-    }
-    y += s.afterTitle;
-    const QFont subtitle = sansFont(s.subtitle, false, true);
-    const int subtitleHeight = QFontMetrics(subtitle).height();
-    drawTextLines(p, QRect(topLeft.x(), y, width, subtitleHeight), {QStringLiteral("виртуално изпитване")}, subtitle,
-                  QColor(0xf0, 0xf0, 0xff), Qt::AlignLeft | Qt::AlignTop);
-    y += subtitleHeight + s.afterSubtitle;
-    if (withCredits) {
-        const QFont credits = sansFont(s.credits);
-        const QFontMetrics cm(credits);
-        p.setFont(credits);
-        p.setPen(QColor(0xe8, 0xea, 0xf6));
-        for (const QString& line : {QStringLiteral("Катедра „Съпротивление на материалите“"),
-                                    QStringLiteral("Лабораторно упражнение по съпротивление на материалите")}) {
-            for (const QString& part : balancedLines(line, cm, width)) {
-                p.drawText(QRect(topLeft.x(), y, width, cm.height()), Qt::AlignLeft | Qt::AlignVCenter, part);
-                y += cm.height();
-            }
-        }
-    }
-    p.restore();
-    return y;
+// As wide as the longest credit line, which is wider than the title.
+int titleBlockWidth() {
+    return 2 * kTextInset +
+           QFontMetrics(sansFont(kCreditsPx))
+               .horizontalAdvance(QStringLiteral("Лабораторно упражнение по съпротивление на материалите"));
 }
 
 }  // namespace
 
-int drawTitleBlock(QPainter& p, QPoint topLeft, int width, double scale, bool withCredits) {
-    const TitleSizes sizes{qRound(22 * scale), qRound(16 * scale), qRound(12 * scale), qRound(4 * scale),
-                           qRound(10 * scale)};
-    return drawTitleLines(p, topLeft, width, sizes, withCredits);
+int drawTitleBlock(QPainter& p, QPoint topLeft, bool withCredits) {
+    p.save();
+    const QRect plate(topLeft, QSize(titleBlockWidth(), titleBlockHeight(withCredits)));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kPlate);
+    p.drawRoundedRect(QRectF(plate), 6, 6);
+    p.restore();
+
+    const int x = topLeft.x() + kTextInset;
+    int y = topLeft.y() + kPlatePad;
+    auto line = [&](const QString& text, const QFont& font, const QColor& ink, int pitch) {
+        const QFontMetrics fm(font);
+        rich::draw(p, QPointF(x, y + (pitch - fm.height()) / 2 + fm.ascent()), text, font, ink);
+        y += pitch;
+    };
+    const QFont title = sansFont(kTitlePx, true);
+    line(QStringLiteral("ИЗПИТВАНЕ НА ПЪЛЗЕНЕ"), title, colour::titleInk, kTitlePitch);
+    line(QStringLiteral("ПРИ ЕДНООСНО ОПЪВАНЕ"), title, colour::titleInk, kTitlePitch);
+    y += 2;
+    const QFont subtitle = sansFont(kSubtitlePx, false, true);
+    line(QStringLiteral("виртуално изпитване"), subtitle, kSubtitleInk, QFontMetrics(subtitle).height());
+    if (withCredits) {
+        y += 2;
+        const QFont credits = sansFont(kCreditsPx);
+        line(QStringLiteral("Катедра „Съпротивление на материалите“"), credits, kCreditsInk, kCreditsPitch);
+        line(QStringLiteral("Лабораторно упражнение по съпротивление на материалите"), credits, kCreditsInk,
+             kCreditsPitch);
+    }
+    return plate.bottom() + 1;
 }
 
 void fillGradientPatch(QPainter& p, QSize patch, QPoint at, QSize whole, const QColor& topLeft,
@@ -149,10 +133,9 @@ void fillGradientPatch(QPainter& p, QSize patch, QPoint at, QSize whole, const Q
 
 void drawDataScreenBackground(QPainter& p, QSize size) {
     fillBlueGreyGradient(p, QRect(QPoint(0, 0), size));
-    // The data screen shows this picture 21 px higher than the closing screen and puts
-    // its own heading 117 px down and the machine photograph 448 px across, so the
-    // title block is compact and stays inside that corner on both screens.
-    drawTitleLines(p, QPoint(22, 29), 410, TitleSizes{17, 12, 10, 2, 5}, true);
+    // The data screen shows this picture 21 px higher than the closing screen, so
+    // the title block stands where it stands on the other screens there.
+    drawTitleBlock(p, kTitleBlockAt + QPoint(0, 21), true);
 }
 
 void drawTaskBlock(QPainter& p, const QRect& r, double scale) {

@@ -3,6 +3,7 @@
 // check buttons and marks. Forms draw their own content with these, so the
 // whole exercise reads as one set.
 #include <QColor>
+#include <QPoint>
 #include <QFont>
 #include <QPainter>
 #include <QRect>
@@ -47,10 +48,11 @@ void drawDataScreenBackground(QPainter& p, QSize size);
 void drawTextLines(QPainter& p, const QRect& r, const QStringList& lines, const QFont& font,
                    const QColor& colour, Qt::Alignment align = Qt::AlignCenter, double lineSpacing = 1.0);
 
-// The common blocks, scaled by `scale` (1.0 fits a 768 px wide screen).
-// Title (may break after «ПЪЛЗЕНЕ»), subtitle and credits, from `topLeft`.
-// Returns the y just below the block.
-int drawTitleBlock(QPainter& p, QPoint topLeft, int width, double scale = 1.0, bool withCredits = true);
+// The common blocks.
+// Title (broken after «ПЪЛЗЕНЕ»), subtitle and credits on a dark plate whose top
+// left is `topLeft`; the same on every screen. Returns the y just below the plate.
+inline const QPoint kTitleBlockAt{10, 4};
+int drawTitleBlock(QPainter& p, QPoint topLeft = kTitleBlockAt, bool withCredits = true);
 // «ЗАДАЧА:» and the task, wrapped into `r`.
 void drawTaskBlock(QPainter& p, const QRect& r, double scale = 1.0);
 // A soft shadow around the place where a picture will stand on this background.

@@ -12,6 +12,15 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 double rad(double deg) { return deg * kPi / 180.0; }
 
+// Drawing under a mirrored transform (a scene seen from the other side) keeps
+// dials and clocks readable: they are turned back around their own centre.
+void unmirrorAround(QPainter& p, QPointF c) {
+    if (p.transform().determinant() >= 0) return;
+    p.translate(c);
+    p.scale(-1, 1);
+    p.translate(-c);
+}
+
 // Horizontal gradient lit from the left.
 QLinearGradient litAcross(double x0, double x1, const QColor& light, const QColor& dark) {
     QLinearGradient g(x0, 0, x1, 0);
@@ -92,6 +101,8 @@ void drawRoom(QPainter& p, QSize size, const Room& room) {
 
     // clock
     const QPointF c(w - 34, fy * 0.2);
+    p.save();
+    unmirrorAround(p, c);
     QPainterPath face;
     face.addEllipse(c, 12, 12);
     fillOutlined(p, face, Qt::white, 2.2);
@@ -105,10 +116,13 @@ void drawRoom(QPainter& p, QSize size, const Room& room) {
     p.drawLine(c, c + QPointF(6 * std::sin(hour), -6 * std::cos(hour)));
     p.setPen(QPen(ink::outline, 1.0, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(c, c + QPointF(9.5 * std::sin(minute), -9.5 * std::cos(minute)));
+    p.restore();
 
     // a chart of a creep curve pinned to the wall
     if (room.posterX >= 0) {
         const QRectF chart(room.posterX, fy * 0.14, 50, 40);
+        p.save();
+        unmirrorAround(p, chart.center());
         fillOutlined(p, chart.adjusted(-2, -2, 2, 2), QColor(0xfb, 0xfa, 0xf4));
         p.setPen(QPen(QColor(0xa8, 0xb4, 0xc4), 0.6));
         for (int i = 1; i < 5; ++i) {
@@ -129,6 +143,7 @@ void drawRoom(QPainter& p, QSize size, const Room& room) {
         p.setPen(Qt::NoPen);
         p.setBrush(ink::needle.darker(120));
         p.drawEllipse(QPointF(chart.center().x(), chart.top() - 1), 1.6, 1.6);
+        p.restore();
     }
 
     // dado and skirting
@@ -156,47 +171,6 @@ void drawRoom(QPainter& p, QSize size, const Room& room) {
     }
     p.restore();
 
-    // bench against the wall
-    if (room.benchRight > room.benchLeft) {
-        const double l = room.benchLeft, r = room.benchRight, top = fy - 44;
-        for (double x : {l + 5, r - 9}) fillOutlined(p, QRectF(x, top + 6, 5, 50), ink::woodDark);
-        fillOutlined(p, QRectF(l + 2, top + 32, r - l - 4, 4), ink::woodDark);
-        QPainterPath surface;
-        surface.moveTo(l, top);
-        surface.lineTo(r, top);
-        surface.lineTo(r - 6, top - 7);
-        surface.lineTo(l + 6, top - 7);
-        surface.closeSubpath();
-        fillOutlined(p, surface, QColor(0xc4, 0x92, 0x62));
-        fillOutlined(p, QRectF(l, top, r - l, 6), ink::wood);
-        // flask and a box on the bench
-        const double fx = r - 24;
-        QPainterPath flask;
-        flask.moveTo(fx - 2, top - 24);
-        flask.lineTo(fx + 2, top - 24);
-        flask.lineTo(fx + 2, top - 16);
-        flask.lineTo(fx + 8, top - 3);
-        flask.lineTo(fx - 8, top - 3);
-        flask.lineTo(fx - 2, top - 16);
-        flask.closeSubpath();
-        fillOutlined(p, flask, QColor(0xdc, 0xee, 0xf0, 230));
-        QPainterPath liquid;
-        liquid.moveTo(fx + 5.5, top - 8);
-        liquid.lineTo(fx + 8, top - 3);
-        liquid.lineTo(fx - 8, top - 3);
-        liquid.lineTo(fx - 5.5, top - 8);
-        liquid.closeSubpath();
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0x5a, 0x9a, 0x6a));
-        p.drawPath(liquid);
-        fillOutlined(p, QRectF(l + 10, top - 12, 22, 9), QColor(0x9a, 0x6a, 0x44));
-        fillOutlined(p, QRectF(l + 12, top - 16, 18, 4), QColor(0x6a, 0x88, 0xa8));
-        if (room.gaugeOnBench) {
-            const QPointF gc(l + 48, top - 10);
-            fillOutlined(p, QRectF(gc.x() - 1.5, gc.y() + 6, 3, 5), ink::steel);
-            drawDialGauge(p, gc, 7, 30, 0, false);
-        }
-    }
     p.restore();
 }
 
@@ -224,8 +198,9 @@ QPointF localPoint(const Machine& m, Anchor a) {
     case Anchor::LowerGrip: return {kAxis, -97};
     case Anchor::UpperGrip: return {kAxis, upperGripCentreY(m)};
     case Anchor::SpecimenMiddle: return {kAxis, -125};
-    case Anchor::Gauge: return {kAxis + 20, -126};
-    case Anchor::GaugeFace: return {kAxis + 20, -126};
+    // between the specimen and the column, as on the data screen's drawing
+    case Anchor::Gauge: return {kAxis - 17, -131};
+    case Anchor::GaugeFace: return {kAxis - 17, -131};
     }
     return {};
 }
@@ -247,24 +222,31 @@ void drawGrip(QPainter& p, double cy, bool closed, bool tight) {
     }
 }
 
+// The specimen as on the title and data screens: a blue bar, its shank clearly
+// wider than the rods that pull on it (7 and 5 units).
 void drawSpecimenLocal(QPainter& p, QPointF centre) {
-    // 56 units long: heads 10 long, 9 wide; shank 4.5 wide
+    // 56 units long: heads 10 long, 14 wide; shank 10 wide
+    constexpr double head = 7, shank = 5;
     QPainterPath bar;
     const double x = centre.x(), y = centre.y();
-    bar.moveTo(x - 4.5, y - 28);
-    bar.lineTo(x + 4.5, y - 28);
-    bar.lineTo(x + 4.5, y - 18);
-    bar.quadTo(x + 2.25, y - 17, x + 2.25, y - 14);
-    bar.lineTo(x + 2.25, y + 14);
-    bar.quadTo(x + 2.25, y + 17, x + 4.5, y + 18);
-    bar.lineTo(x + 4.5, y + 28);
-    bar.lineTo(x - 4.5, y + 28);
-    bar.lineTo(x - 4.5, y + 18);
-    bar.quadTo(x - 2.25, y + 17, x - 2.25, y + 14);
-    bar.lineTo(x - 2.25, y - 14);
-    bar.quadTo(x - 2.25, y - 17, x - 4.5, y - 18);
+    bar.moveTo(x - head, y - 28);
+    bar.lineTo(x + head, y - 28);
+    bar.lineTo(x + head, y - 18);
+    bar.quadTo(x + shank, y - 17, x + shank, y - 14);
+    bar.lineTo(x + shank, y + 14);
+    bar.quadTo(x + shank, y + 17, x + head, y + 18);
+    bar.lineTo(x + head, y + 28);
+    bar.lineTo(x - head, y + 28);
+    bar.lineTo(x - head, y + 18);
+    bar.quadTo(x - shank, y + 17, x - shank, y + 14);
+    bar.lineTo(x - shank, y - 14);
+    bar.quadTo(x - shank, y - 17, x - head, y - 18);
     bar.closeSubpath();
-    fillOutlined(p, bar, litAcross(x - 4.5, x + 4.5, QColor(0xee, 0xf0, 0xf2), ink::steelDark), 1.0);
+    fillOutlined(p, bar, litAcross(x - head, x + head, ink::specimenLight, ink::specimenDark), 1.0);
+    // a highlight along the shank
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 80));
+    p.drawRect(QRectF(x - shank + 1.5, y - 13, 1.6, 26));
 }
 
 }  // namespace
@@ -303,6 +285,7 @@ void drawWeight(QPainter& p, QPointF centre, double scale) {
 
 void drawDialGauge(QPainter& p, QPointF c, double r, double needleDeg, double bezelDeg, bool detailed) {
     p.save();
+    unmirrorAround(p, c);
     // bezel
     QPainterPath bezel;
     bezel.addEllipse(c, r, r);
@@ -335,9 +318,10 @@ void drawDialGauge(QPainter& p, QPointF c, double r, double needleDeg, double be
         p.drawLine(c + QPointF(inner * std::sin(a), -inner * std::cos(a)),
                    c + QPointF(fr * 0.98 * std::sin(a), -fr * 0.98 * std::cos(a)));
     }
-    if (detailed) {
+    // the numbers only where they are large enough to read
+    if (detailed && fr * 0.19 >= 9) {
         QFont f(QStringLiteral("DejaVu Sans"));
-        f.setPixelSize(int(fr * 0.15));
+        f.setPixelSize(int(fr * 0.19));
         f.setBold(true);
         p.setFont(f);
         p.setPen(ink::outline);
@@ -354,10 +338,10 @@ void drawDialGauge(QPainter& p, QPointF c, double r, double needleDeg, double be
         p.drawEllipse(sc, fr * 0.15, fr * 0.15);
         p.setPen(QPen(ink::outline, 1.6, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(sc, sc + QPointF(fr * 0.11 * std::sin(rad(20)), -fr * 0.11 * std::cos(rad(20))));
-        f.setPixelSize(int(fr * 0.085));
+        f.setPixelSize(std::max(8, int(fr * 0.11)));
         f.setBold(false);
         p.setFont(f);
-        p.drawText(QRectF(c.x() - fr * 0.4, c.y() - fr * 0.36, fr * 0.8, fr * 0.12), Qt::AlignCenter,
+        p.drawText(QRectF(c.x() - fr * 0.4, c.y() - fr * 0.38, fr * 0.8, fr * 0.16), Qt::AlignCenter,
                    QStringLiteral("0.01 mm"));
     }
     // needle
@@ -482,13 +466,16 @@ void drawMachine(QPainter& p, QPointF base, double scale, const Machine& m) {
     fillOutlined(p, knife, ink::steel, 1.0);
     p.restore();
 
-    // dial gauge: bracket on the upper grip, plunger on an arm of the lower grip
+    // dial gauge: its body on a collar clamped to the specimen's upper shank, its
+    // plunger resting on an arm of a collar round the lower shank, so it reads the
+    // specimen's own stretch
     if (m.gauge && m.specimen) {
         const QPointF g = localPoint(m, Anchor::Gauge);
-        fillOutlined(p, QRectF(kAxis + kGripHalf, -108, 17, 3), ink::steelDark, 0.8);
-        fillOutlined(p, QRectF(g.x() - 1.3, g.y() + 8, 2.6, 13), ink::steel, 0.8);
-        fillOutlined(p, QRectF(kAxis + kGripHalf + 3, gripY + 3, 7, 3), ink::steelDark, 0.8);
-        fillOutlined(p, QRectF(g.x() - 2.5, gripY + 3, 5, g.y() - gripY - 9), ink::steelDark, 0.8);
+        for (double cy : {-136.0, -113.0}) {
+            fillOutlined(p, QRectF(kAxis - 6.5, cy - 2, 13, 4), ink::steelDark, 0.8);
+            fillOutlined(p, QRectF(g.x() - 2, cy - 1.2, kAxis - 6.5 - g.x() + 2, 2.4), ink::steelDark, 0.8);
+        }
+        fillOutlined(p, QRectF(g.x() - 1.3, g.y() + 8, 2.6, -113 - 1.2 - g.y() - 8), ink::steel, 0.8);
         p.save();
         p.setTransform(outer);
         drawDialGauge(p, base + g * scale, 9 * scale, m.needleDeg, 0, false);

@@ -39,17 +39,16 @@ inline const QColor hair{0x58, 0x3a, 0x24};
 inline const QColor needle{0xc0, 0x1c, 0x1c};
 inline const QColor notebook{0x3b, 0x5d, 0x98};
 inline const QColor paper{0xfb, 0xfa, 0xf4};
+inline const QColor specimenLight{0x6f, 0x9c, 0xe6};  // the specimen, blue as on the other screens
+inline const QColor specimenDark{0x1f, 0x4a, 0x9a};
 }  // namespace ink
 
 // A pen whose width is given in device pixels whatever the painter's scale.
 QPen outlinePen(const QPainter& p, double pixels = 1.2, const QColor& colour = ink::outline);
 
-// The room: wall, window, clock, dado, tiled floor in perspective; a bench
-// along the wall when benchRight > benchLeft.
+// The room: wall, window, clock, dado, tiled floor in perspective.
 struct Room {
     double floorY = 200;          // where the wall meets the floor
-    double benchLeft = 0, benchRight = 0;
-    bool gaugeOnBench = false;    // the dial gauge lies on the bench, waiting
     double clockMinutes = 10;     // the wall clock's minute hand
     double windowX = 14;          // left edge of the window
     double posterX = -1;          // left edge of a chart on the wall, if any

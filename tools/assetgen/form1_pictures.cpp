@@ -17,8 +17,8 @@ QString frameName(int step) {
 
 void drawTitleBackground(QPainter& p, QSize s) {
     fillSlateGradient(p, QRect(QPoint(0, 0), s));
-    const int below = drawTitleBlock(p, QPoint(32, 28), 380, 1.1, true);
-    drawTaskPanel(p, QRect(32, below + 36, 360, 170), 1.05);
+    const int below = drawTitleBlock(p);
+    drawTaskPanel(p, QRect(kTitleBlockAt.x(), below + 28, 372, 170), 1.05);
     dropShadow(p, QRect(424, 72, 320, 240));
 }
 

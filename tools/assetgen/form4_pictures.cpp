@@ -26,8 +26,8 @@ void drawOnGround(QPainter& p, QSize s, QPoint at, const QString& text, int pixe
 
 void drawConfirmationBackground(QPainter& p, QSize s) {
     fillBlueGreyGradient(p, QRect(QPoint(0, 0), s));
-    const int below = drawTitleBlock(p, QPoint(36, 32), 480, 1.2, true);
-    drawTaskPanel(p, QRect(36, below + 44, 440, 190), 1.15);
+    const int below = drawTitleBlock(p);
+    drawTaskPanel(p, QRect(kTitleBlockAt.x(), below + 32, 440, 190), 1.15);
     dropShadow(p, QRect(536, 88, 320, 240));
 }
 

@@ -32,7 +32,8 @@ void fillScreenUnder(QPainter& p, QSize size, QPoint at) {
 
 void drawBackground(QPainter& p, QSize size) {
     fillSlateGradient(p, QRect(QPoint(0, 0), size));
-    drawTitleBlock(p, QPoint(16, 8), 480, 1.0, false);
+    // The length box stands just below the title: no room for the credits here.
+    drawTitleBlock(p, kTitleBlockAt, false);
     // A light wash under the table body and a pale header band make the grid
     // read as one table; everything else (the picture area on the right) stays plain.
     p.fillRect(kTableBody, QColor(255, 255, 255, 46));

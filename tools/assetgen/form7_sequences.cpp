@@ -1,6 +1,8 @@
 // The four picture sequences of the measurement screen: mounting the specimen,
 // loading the levers, zeroing the dial gauge and taking the reading. Each frame
-// is a state of the same laboratory scene; the sequences play at two frames a
+// is a state of the same laboratory seen from the same place: a row of three
+// lever machines, the specimen on the left of each column and the weights on the
+// right, as in the data screen's drawing. The sequences play at two frames a
 // second, so every frame moves the story on visibly.
 #include <QPainterPath>
 #include <array>
@@ -16,17 +18,92 @@ using namespace creep;
 
 constexpr QSize kPortrait{240, 320};
 constexpr QSize kLandscape{320, 240};
+constexpr double kPi = 3.14159265358979323846;
+
+// ------------------------------------------------------------------ the lab
+
+// The scene is laid out with the machines' weights on the left and drawn
+// mirrored, which puts the specimen left of the column as on the data screen.
+// Dials and the clock turn themselves back, so they read the right way round.
+QPointF onPicture(QSize size, QPointF scene) { return {size.width() - scene.x(), scene.y()}; }
+
+void mirrored(QPainter& p, QSize size, const std::function<void()>& drawScene) {
+    p.save();
+    p.translate(size.width(), 0);
+    p.scale(-1, 1);
+    drawScene();
+    p.restore();
+}
+
+// Three machines in a row, receding towards the back; the nearest is where the
+// specimen is mounted and the reading taken.
+struct RowCamera {
+    std::array<QPointF, 3> base;
+    std::array<double, 3> scale;
+};
+const RowCamera kCamera{{QPointF(140, 304), QPointF(104, 232), QPointF(80, 185)}, {0.82, 0.62, 0.47}};
+constexpr double kOperatorScale = 0.95;  // the operator beside a machine of scale 1
+
+Room labRoom(double clockMinutes) {
+    Room room;
+    room.floorY = 128;
+    room.windowX = 142;
+    room.posterX = 70;
+    room.clockMinutes = clockMinutes;
+    return room;
+}
+
+// Who stands where: an operator placed between machine `depth` and the next nearer one.
+struct RowScene {
+    std::array<Machine, 3> machines;
+    std::array<int, 3> floorWeights{0, 0, 0};   // weights still waiting beside each machine
+    int operatorDepth = 0;                      // the operator is drawn just in front of this machine
+    Operator op;
+};
+
+QPointF floorStack(int k, const Machine& m) {
+    // on the floor beside the hanger
+    const QPointF hanger = machinePoint(kCamera.base[size_t(k)], kCamera.scale[size_t(k)], m, Anchor::HangerTop);
+    return {hanger.x() - 24 * kCamera.scale[size_t(k)], kCamera.base[size_t(k)].y() + 8 * kCamera.scale[size_t(k)]};
+}
+
+void drawRow(QPainter& p, QSize size, RowScene& scene, double clockMinutes) {
+    mirrored(p, size, [&] {
+        drawRoom(p, size, labRoom(clockMinutes));
+        for (int k = 2; k >= 0; --k) {
+            const size_t i = size_t(k);
+            const Machine& m = scene.machines[i];
+            drawMachine(p, kCamera.base[i], kCamera.scale[i], m);
+            const QPointF stack = floorStack(k, m);
+            for (int w = 0; w < scene.floorWeights[i]; ++w)
+                drawWeight(p, stack + QPointF(0, -4 * kCamera.scale[i] - 9.0 * w * kCamera.scale[i]), kCamera.scale[i]);
+            if (scene.operatorDepth == k) drawOperator(p, scene.op);
+        }
+    });
+}
+
+Machine unloaded() {
+    Machine m;
+    m.tiltDeg = tiltForWeights(0);
+    m.needleDeg = 25;
+    return m;
+}
+
+Machine loadedWith(int weights) {
+    Machine m;
+    m.weights = weights;
+    m.tiltDeg = tiltForWeights(weights);
+    m.needleDeg = 25 + 31.0 * weights;
+    return m;
+}
 
 // ------------------------------------------------------------------ mounting
 
-// One machine seen from the side, close up; the bench with the gauge behind.
-const QPointF kMountBase(124, 294);
-constexpr double kMountScale = 0.92;
-
+// The nearest machine, close enough to see the grips; the two behind it were
+// made ready before, their weights waiting on the floor.
 struct MountFrame {
     double x;           // operator's feet
     double stride;
-    bool facingRight;
     Machine machine;
     int action;         // what the hands do, see drawMountFrame
     double wrenchDeg;
@@ -35,54 +112,45 @@ struct MountFrame {
 enum MountAction { Carry, HoldSpecimen, PushUpperGrip, WrenchLower, WrenchUpper, TakeGauge, FitGauge, SetGauge, StandBack };
 
 Machine mountMachine(bool specimen, bool upperClosed, bool lowerTight, bool upperTight, bool gauge) {
-    Machine m;
-    m.tiltDeg = tiltForWeights(0);
-    m.weights = 0;
+    Machine m = unloaded();
     m.specimen = specimen;
     m.upperClosed = upperClosed;
     m.lowerTight = lowerTight;
     m.upperTight = upperTight;
     m.gauge = gauge;
-    m.needleDeg = 25;
     return m;
 }
 
 const std::array<MountFrame, 11> kMount{{
-    {236, 0.8, false, mountMachine(false, false, false, false, false), Carry, 0},
-    {214, -0.7, false, mountMachine(false, false, false, false, false), Carry, 0},
-    {196, 0.25, false, mountMachine(true, false, false, false, false), HoldSpecimen, 0},
-    {196, 0.25, false, mountMachine(true, true, false, false, false), PushUpperGrip, 0},
-    {206, 0.3, false, mountMachine(true, true, false, false, false), WrenchLower, 8},
-    {206, 0.3, false, mountMachine(true, true, true, false, false), WrenchLower, 62},
-    {206, 0.3, false, mountMachine(true, true, true, true, false), WrenchUpper, 62},
-    {196, 0.35, true, mountMachine(true, true, true, true, false), TakeGauge, 0},
-    {198, 0.25, false, mountMachine(true, true, true, true, false), FitGauge, 0},
-    {198, 0.25, false, mountMachine(true, true, true, true, true), SetGauge, 0},
-    {212, 0.45, false, mountMachine(true, true, true, true, true), StandBack, 0},
+    {246, 0.8, mountMachine(false, false, false, false, false), Carry, 0},
+    {226, -0.7, mountMachine(false, false, false, false, false), Carry, 0},
+    {204, 0.25, mountMachine(true, false, false, false, false), HoldSpecimen, 0},
+    {204, 0.25, mountMachine(true, true, false, false, false), PushUpperGrip, 0},
+    {213, 0.3, mountMachine(true, true, false, false, false), WrenchLower, 8},
+    {213, 0.3, mountMachine(true, true, true, false, false), WrenchLower, 62},
+    {213, 0.3, mountMachine(true, true, true, true, false), WrenchUpper, 62},
+    {212, 0.35, mountMachine(true, true, true, true, false), TakeGauge, 0},
+    {206, 0.25, mountMachine(true, true, true, true, false), FitGauge, 0},
+    {206, 0.25, mountMachine(true, true, true, true, true), SetGauge, 0},
+    {222, 0.45, mountMachine(true, true, true, true, true), StandBack, 0},
 }};
 
 void drawMountFrame(QPainter& p, QSize size, const MountFrame& f) {
-    Room room;
-    room.floorY = 196;
-    room.benchLeft = 172;
-    room.benchRight = 246;
-    room.gaugeOnBench = f.action < TakeGauge;
-    room.clockMinutes = 5;
-    room.posterX = 112;
-    drawRoom(p, size, room);
-
+    RowScene scene;
+    scene.machines = {f.machine, mountMachine(true, true, true, true, true), mountMachine(true, true, true, true, true)};
+    scene.floorWeights = {kMaxWeights, kMaxWeights, kMaxWeights};
     const Machine& m = f.machine;
+    const QPointF base = kCamera.base[0];
+    const double s = kCamera.scale[0];
 
-    Operator op;
-    op.feet = {f.x, 306};
-    op.scale = 0.88;
+    Operator& op = scene.op;
+    op.feet = {f.x, base.y() + 13};
+    op.scale = s * kOperatorScale;
     op.stride = f.stride;
-    op.facingRight = f.facingRight;
-    const QPointF lowerGrip = machinePoint(kMountBase, kMountScale, m, Anchor::LowerGrip);
-    const QPointF upperGrip = machinePoint(kMountBase, kMountScale, m, Anchor::UpperGrip);
-    const QPointF middle = machinePoint(kMountBase, kMountScale, m, Anchor::SpecimenMiddle);
-    const QPointF gauge = machinePoint(kMountBase, kMountScale, m, Anchor::Gauge);
-    const double s = kMountScale;
+    const QPointF lowerGrip = machinePoint(base, s, m, Anchor::LowerGrip);
+    const QPointF upperGrip = machinePoint(base, s, m, Anchor::UpperGrip);
+    const QPointF middle = machinePoint(base, s, m, Anchor::SpecimenMiddle);
+    const QPointF gauge = machinePoint(base, s, m, Anchor::Gauge);
     std::pair<QPointF, double> turning{{}, 0};  // a wrench being turned: its bolt and angle
 
     switch (f.action) {
@@ -94,22 +162,21 @@ void drawMountFrame(QPainter& p, QSize size, const MountFrame& f) {
         op.nearProp = [s](QPainter& q, QPointF hand) { drawSpecimenBar(q, hand + QPointF(0, -6 * s), s, 0); };
         break;
     case HoldSpecimen:
-        reach(op, true, middle + QPointF(4, 6));
         op.farUpper = -5;
         op.farFore = 10;
         op.lean = 8;
-        reach(op, true, middle + QPointF(4, 6));
+        reach(op, true, middle + QPointF(5, 6));
         break;
     case PushUpperGrip:
         op.lean = 6;
         reach(op, true, upperGrip + QPointF(11, -4));
-        reach(op, false, middle + QPointF(4, 10));
+        reach(op, false, middle + QPointF(5, 10));
         break;
     case WrenchLower:
     case WrenchUpper: {
         const QPointF grip = f.action == WrenchLower ? lowerGrip : upperGrip;
         const QPointF bolt = grip + QPointF(13.5 * s, -5 * s);
-        const double a = f.wrenchDeg * 3.14159265 / 180;
+        const double a = f.wrenchDeg * kPi / 180;
         op.lean = f.action == WrenchLower ? 18 : 4;
         if (f.action == WrenchLower) op.headTilt = 18;
         reach(op, true, bolt + QPointF(std::cos(a), std::sin(a)) * 32.0 * s);
@@ -120,20 +187,12 @@ void drawMountFrame(QPainter& p, QSize size, const MountFrame& f) {
         break;
     }
     case TakeGauge: {
-        // a step back to the bench for the gauge
-        const QPointF onBench(room.benchLeft + 48, room.floorY - 54);
-        op.feet = {onBench.x() - 30, 262};
-        op.scale = 0.8;
-        op.lean = 12;
-        op.headTilt = 18;
-        reach(op, true, onBench + QPointF(2, 2));
-        op.farUpper = -10;
-        op.farFore = 0;
-        op.nearProp = [](QPainter& q, QPointF hand) {
-            q.save();
-            drawDialGauge(q, hand + QPointF(0, -5), 7, 30, 0, false);
-            q.restore();
-        };
+        // takes the dial gauge out of the coat pocket and looks it over
+        const QPointF held = op.feet + QPointF(-16, -96) * op.scale;
+        op.headTilt = 24;
+        reach(op, true, held + QPointF(3, 4));
+        reach(op, false, held + QPointF(-2, 6));
+        op.nearProp = [held](QPainter& q, QPointF) { drawDialGauge(q, held, 8, 25, 0, false); };
         break;
     }
     case FitGauge: {
@@ -161,142 +220,114 @@ void drawMountFrame(QPainter& p, QSize size, const MountFrame& f) {
         op.headTilt = -8;
         break;
     }
-    // at the bench the operator stands behind the machine
-    if (f.action == TakeGauge) drawOperator(p, op);
-    drawMachine(p, kMountBase, kMountScale, m);
-    if (f.action != TakeGauge) drawOperator(p, op);
-    if (turning.second > 0) drawMotionArc(p, turning.first, 46 * s, turning.second - 46, 40, 1.0);
-}
-
-// ------------------------------------------------------------------ the row of machines
-
-// Three machines in a row, receding towards the upper left.
-struct RowCamera {
-    std::array<QPointF, 3> base;
-    std::array<double, 3> scale;
-};
-const RowCamera kLoadCamera{{QPointF(176, 304), QPointF(114, 228), QPointF(74, 180)}, {0.86, 0.64, 0.48}};
-const RowCamera kReadCamera{{QPointF(130, 304), QPointF(86, 232), QPointF(56, 185)}, {0.82, 0.62, 0.47}};
-
-// Who stands where: an operator placed between machine `depth` and the next nearer one.
-struct RowScene {
-    std::array<Machine, 3> machines;
-    std::array<int, 3> floorWeights{0, 0, 0};   // weights still waiting beside each machine
-    int operatorDepth = 0;                      // the operator is drawn just in front of this machine
-    Operator op;
-    bool showOperator = true;
-};
-
-QPointF floorStack(const RowCamera& cam, int k, const Machine& m) {
-    // on the floor beside the hanger
-    const QPointF hanger = machinePoint(cam.base[k], cam.scale[k], m, Anchor::HangerTop);
-    return {hanger.x() - 24 * cam.scale[k], cam.base[k].y() + 8 * cam.scale[k]};
-}
-
-void drawRow(QPainter& p, QSize size, const RowCamera& cam, RowScene& scene, double clockMinutes) {
-    Room room;
-    room.floorY = 128;
-    room.windowX = 142;
-    room.posterX = 70;
-    room.clockMinutes = clockMinutes;
-    drawRoom(p, size, room);
-    for (int k = 2; k >= 0; --k) {
-        const Machine& m = scene.machines[size_t(k)];
-        drawMachine(p, cam.base[size_t(k)], cam.scale[size_t(k)], m);
-        const QPointF stack = floorStack(cam, k, m);
-        for (int i = 0; i < scene.floorWeights[size_t(k)]; ++i)
-            drawWeight(p, stack + QPointF(0, -4 * cam.scale[size_t(k)] - 9.0 * i * cam.scale[size_t(k)]),
-                       cam.scale[size_t(k)]);
-        if (scene.showOperator && scene.operatorDepth == k) drawOperator(p, scene.op);
-    }
+    drawRow(p, size, scene, 5 + 0.5 * f.x / 100);
+    if (turning.second > 0)
+        mirrored(p, size, [&] { drawMotionArc(p, turning.first, 46 * s, turning.second - 46, 40, 1.0); });
 }
 
 // ------------------------------------------------------------------ loading
 
+// The operator loads the row from the back to the front: for each machine a
+// weight is lifted from the floor, hung on, the last one hung on (the lever comes
+// level), and on to the next; at the end a step back to look along the row.
+enum LoadStep { WalkIn, Lift, HangFirst, HangLast, WalkOn, StandBackAndLook };
+
 struct LoadFrame {
-    int machine;       // where the operator works
-    int placing;       // -1: not placing; otherwise the weight on its way to the hanger
-    int walking;       // 0 standing; 1 walking on to the next machine; 2 standing back
+    int machine;   // where the operator works (2 is the furthest)
+    LoadStep step;
 };
 
 const std::array<LoadFrame, 13> kLoad{{
-    {0, -1, 0}, {0, 0, 0}, {0, 1, 0}, {0, 2, 0},
-    {1, -1, 1}, {1, 0, 0}, {1, 1, 0}, {1, 2, 0},
-    {2, -1, 1}, {2, 0, 0}, {2, 1, 0}, {2, 2, 0},
-    {2, -1, 2},
+    {2, WalkIn}, {2, Lift}, {2, HangFirst}, {2, HangLast},
+    {1, WalkOn}, {1, Lift}, {1, HangFirst}, {1, HangLast},
+    {0, WalkOn}, {0, Lift}, {0, HangFirst}, {0, HangLast},
+    {0, StandBackAndLook},
 }};
+
+QPointF workingSpot(int k, const Machine& m) {
+    const size_t i = size_t(k);
+    const double s = kCamera.scale[i];
+    const QPointF hangerTop = machinePoint(kCamera.base[i], s, m, Anchor::HangerTop);
+    return {hangerTop.x() + 30 * s, kCamera.base[i].y() + 10 * s};
+}
 
 void drawLoadFrame(QPainter& p, QSize size, int index) {
     const LoadFrame& f = kLoad[size_t(index)];
-    const RowCamera& cam = kLoadCamera;
     RowScene scene;
     for (int k = 0; k < 3; ++k) {
-        int onHanger = 0;
-        if (k < f.machine) onHanger = kMaxWeights;
-        else if (k == f.machine) onHanger = f.placing >= 0 ? f.placing : (f.walking == 2 ? kMaxWeights : 0);
-        const int inHand = (k == f.machine && f.placing >= 0) ? 1 : 0;
-        Machine m;
-        m.weights = onHanger;
-        m.tiltDeg = tiltForWeights(onHanger);
-        m.needleDeg = 40.0 * onHanger;
-        scene.machines[size_t(k)] = m;
+        int onHanger = 0, inHand = 0;
+        if (k > f.machine || f.step == StandBackAndLook) onHanger = kMaxWeights;
+        else if (k == f.machine && f.step == Lift) inHand = 1;
+        else if (k == f.machine && f.step == HangFirst) inHand = 1;
+        else if (k == f.machine && f.step == HangLast) onHanger = kMaxWeights - 1, inHand = 1;
+        scene.machines[size_t(k)] = loadedWith(onHanger);
         scene.floorWeights[size_t(k)] = kMaxWeights - onHanger - inHand;
     }
     const size_t k = size_t(f.machine);
-    const double s = cam.scale[k];
+    const double s = kCamera.scale[k];
     const Machine& m = scene.machines[k];
-    const QPointF hangerTop = machinePoint(cam.base[k], s, m, Anchor::HangerTop);
-    const QPointF stackTop = machinePoint(cam.base[k], s, m, Anchor::Hanger);
     Operator& op = scene.op;
-    op.scale = s * 0.95;
-    scene.operatorDepth = f.machine;
-    op.feet = {hangerTop.x() + 30 * s, cam.base[k].y() + 10 * s};
+    op.scale = s * kOperatorScale;
+    op.feet = workingSpot(f.machine, m);
     op.stride = 0.3;
-    if (f.placing >= 0) {
-        // the weight slides onto the hanger just above the ones already there
-        const QPointF w = stackTop + QPointF(0, -5 * s - 10 * s);
+    scene.operatorDepth = f.machine;
+    switch (f.step) {
+    case WalkIn:
+    case WalkOn: {
+        // on the way from the front (or the machine just loaded) to this one
+        const QPointF to = workingSpot(f.machine, m);
+        // (coming in, from the front on the weights' side)
+        const QPointF from = f.step == WalkIn ? QPointF(-20, 300) : workingSpot(f.machine + 1, scene.machines[k + 1]);
+        const double t = 0.5;
+        op.feet = from + (to - from) * t;
+        op.scale = (f.step == WalkIn ? kCamera.scale[0] : kCamera.scale[k + 1]) * (1 - t) * kOperatorScale +
+                   s * t * kOperatorScale;
+        op.stride = index % 2 ? -0.8 : 0.8;
+        op.facingRight = from.x() < to.x();
+        op.nearUpper = -20 * op.stride;
+        op.nearFore = -8;
+        op.farUpper = 20 * op.stride;
+        op.farFore = 25;
+        break;
+    }
+    case Lift: {
+        // crouched at the weights on the floor, one coming up in both hands
+        const QPointF stack = floorStack(f.machine, m);
+        op.feet = {stack.x() + 30 * s, stack.y() + 6 * s};
+        op.lean = 34;
+        op.headTilt = 24;
+        op.stride = 0.6;
+        const QPointF w = stack + QPointF(0, -4 * s - 9.0 * (kMaxWeights - 1) * s - 16 * s);
+        reach(op, true, w + QPointF(13 * s, 2 * s));
+        reach(op, false, w + QPointF(10 * s, -2 * s));
+        op.nearProp = [w, s](QPainter& q, QPointF) { drawWeight(q, w, s); };
+        break;
+    }
+    case HangFirst:
+    case HangLast: {
+        // the weight slides down the hanger onto those already there
+        const QPointF top = machinePoint(kCamera.base[k], s, m, Anchor::Hanger);
+        const QPointF w = top + QPointF(0, -15 * s);
         reach(op, true, w + QPointF(14 * s, 3 * s));
         reach(op, false, w + QPointF(11 * s, -3 * s));
         op.headTilt = 10;
         op.nearProp = [w, s](QPainter& q, QPointF) { drawWeight(q, w, s); };
-    } else if (f.walking == 0) {
-        // bending to the weights waiting on the floor
-        const QPointF stack = floorStack(cam, int(k), m);
-        op.feet = {stack.x() + 34 * s, stack.y() + 6 * s};
-        op.lean = 30;
-        op.headTilt = 20;
-        op.stride = 0.45;
-        const QPointF w = stack + QPointF(0, -4 * s - 18 * s);
-        reach(op, true, w + QPointF(14 * s, 2 * s));
-        reach(op, false, w + QPointF(11 * s, -2 * s));
-    } else if (f.walking == 1) {
-        // on the way from the machine just loaded to the next one
-        // past the front of the machine just loaded, towards the next one
-        const size_t from = k - 1;
-        const double ss = cam.scale[from];
-        const QPointF hanger = machinePoint(cam.base[from], ss, scene.machines[from], Anchor::HangerTop);
-        op.scale = ss * 0.95;
-        op.feet = {hanger.x() - 36 * ss, cam.base[from].y() + 12 * ss};
-        op.stride = -0.75;
-        op.nearUpper = -18;
-        op.nearFore = -8;
-        op.farUpper = 18;
-        op.farFore = 30;
-        scene.operatorDepth = int(from);
-    } else {
-        // all three loaded: stands back in front and looks along the row
-        op.scale = cam.scale[0] * 0.95;
-        op.feet = {40, cam.base[0].y() + 8};
+        break;
+    }
+    case StandBackAndLook:
+        // steps back to the front and looks along the loaded row
+        op.scale = kCamera.scale[0] * kOperatorScale;
+        op.feet = {214, kCamera.base[0].y() + 12};
         scene.operatorDepth = 0;
-        op.stride = 0.3;
+        op.stride = 0.35;
         op.nearUpper = 6;
         op.nearFore = 14;
         op.farUpper = -4;
         op.farFore = 6;
-        op.headTilt = -8;
-        op.facingRight = true;
+        op.headTilt = -12;
+        break;
     }
-    drawRow(p, size, cam, scene, 12 + index);
+    drawRow(p, size, scene, 12 + index);
 }
 
 // ------------------------------------------------------------------ zeroing
@@ -420,9 +451,10 @@ void drawZeroFrame(QPainter& p, QSize size, bool turned) {
     p.drawRect(QRectF(gc.x() - 10, gc.y() + r - 8, 20, 12));
     p.drawRect(QRectF(gc.x() - 8, 30, 16, gc.y() - r - 26));
 
-    // the gauge: the needle stands still, the bezel carries the scale round
-    const double needle = 0;
-    const double bezel = turned ? 0 : -58;
+    // the gauge: the needle stands still off the top, and turning the bezel
+    // brings the scale's zero under it
+    const double needle = 58;
+    const double bezel = turned ? needle : 0;
     drawDialGauge(p, gc, r, needle, bezel, true);
 
     // the hand on the bezel's right rim
@@ -443,99 +475,135 @@ void drawZeroFrame(QPainter& p, QSize size, bool turned) {
 
 // ------------------------------------------------------------------ reading
 
+// The operator walks up to the loaded row, reads the dial of the nearest machine
+// (once close up, so its scale can be read), writes the reading down, checks
+// the dial again, writes the time and leaves. A ring above shows what the
+// operator is looking at, and it changes with every step.
+enum ReadStep { Walk, Look, CloseUp, OpenBook, Write, LookAgain, CloseBook, Leave };
+
 struct ReadFrame {
     double x;
     double stride;
-    int action;       // 0 walk, 1 look, 2 point at the gauge, 3 write, 4 look again, 5 done
-    int lines;        // lines written in the notebook
+    ReadStep step;
+    int lines;        // entries written in the notebook
 };
 
 const std::array<ReadFrame, 11> kRead{{
-    {246, 0.8, 0, 0}, {232, -0.7, 0, 0}, {218, 0.7, 0, 0}, {206, 0.25, 1, 0},
-    {204, 0.25, 2, 0}, {206, 0.25, 3, 0}, {206, 0.25, 3, 1}, {206, 0.25, 3, 2},
-    {206, 0.25, 4, 2}, {206, 0.25, 3, 3}, {216, 0.4, 5, 3},
+    {250, 0.8, Walk, 0}, {234, -0.7, Walk, 0}, {216, 0.25, Look, 0}, {212, 0.25, CloseUp, 0},
+    {216, 0.25, OpenBook, 0}, {216, 0.25, Write, 1}, {214, 0.25, LookAgain, 1}, {216, 0.25, Write, 2},
+    {218, 0.3, CloseBook, 2}, {230, 0.6, Leave, 2}, {246, -0.7, Leave, 2},
 }};
+
+constexpr double kReadingNeedle = 118;  // where the needle stands under full load
+
+void drawDialInset(QPainter& p, QPointF at, double radius) {
+    drawInset(p, at, radius, [&](QPainter& q) {
+        q.fillRect(QRectF(at.x() - radius, at.y() - radius, 2 * radius, 2 * radius), ink::wallLow);
+        q.fillRect(QRectF(at.x() - radius, at.y() - 4, 2 * radius, 8), ink::steelDark);
+        drawDialGauge(q, at, radius * 0.86, kReadingNeedle, 0, true);
+    });
+}
+
+void drawNotebookInset(QPainter& p, QPointF at, double radius, int lines, bool writing) {
+    drawInset(p, at, radius, [&](QPainter& q) {
+        q.fillRect(QRectF(at.x() - radius, at.y() - radius, 2 * radius, 2 * radius), ink::coat);
+        const QPointF book = at + QPointF(-6, 6);
+        drawNotebook(q, book, 2.5, true, lines);
+        if (writing) drawPen(q, notebookPenTip(book, 2.5, lines), 2.5);
+    });
+}
 
 void drawReadFrame(QPainter& p, QSize size, int index) {
     const ReadFrame& f = kRead[size_t(index)];
-    const RowCamera& cam = kReadCamera;
     RowScene scene;
     for (auto& m : scene.machines) {
-        m.weights = kMaxWeights;
-        m.tiltDeg = tiltForWeights(kMaxWeights);
-        m.needleDeg = 118;
+        m = loadedWith(kMaxWeights);
+        m.needleDeg = kReadingNeedle;
     }
     const Machine& m = scene.machines[0];
-    const double s = cam.scale[0];
-    const QPointF gauge = machinePoint(cam.base[0], s, m, Anchor::Gauge);
+    const double s = kCamera.scale[0];
+    const QPointF gauge = machinePoint(kCamera.base[0], s, m, Anchor::Gauge);
     Operator& op = scene.op;
-    op.scale = s * 0.95;
-    op.feet = {f.x, cam.base[0].y() + 14};
+    op.scale = s * kOperatorScale;
+    op.feet = {f.x, kCamera.base[0].y() + 14};
     op.stride = f.stride;
-    scene.operatorDepth = 0;
     const double ps = op.scale;
-    const bool notebookOpen = f.action == 3 || f.action == 4;
-    switch (f.action) {
-    case 0:
+    const bool notebookOpen = f.step == OpenBook || f.step == Write || f.step == LookAgain;
+    switch (f.step) {
+    case Walk:
+    case Leave:
+        op.facingRight = f.step == Leave;
         op.nearUpper = -20 * f.stride;
         op.nearFore = -10 * f.stride;
         op.farUpper = 10;
         op.farFore = 70;
         break;
-    case 1:
-    case 2:
-    case 4:
-        op.lean = 10;
-        op.headTilt = -4;
-        op.farUpper = 10;
-        op.farFore = f.action == 4 ? 80 : 70;
-        if (f.action == 2) reach(op, true, gauge + QPointF(10 * s, 3 * s));
-        else {
-            op.nearUpper = 6;
-            op.nearFore = f.action == 4 ? 60 : 10;
-        }
+    case Look:
+    case LookAgain:
+        op.lean = 8;
+        op.headTilt = -6;
+        op.farUpper = 12;
+        op.farFore = f.step == LookAgain ? 88 : 70;
+        op.nearUpper = 6;
+        op.nearFore = f.step == LookAgain ? 60 : 10;
         break;
-    case 3:
+    case CloseUp:
+        // leans in and points at the needle
+        op.lean = 14;
+        op.headTilt = -2;
+        op.farUpper = 10;
+        op.farFore = 70;
+        reach(op, true, gauge + QPointF(10 * s, 3 * s));
+        break;
+    case OpenBook:
+    case Write:
         op.headTilt = 26;
         op.farUpper = 12;
         op.farFore = 88;
         break;
-    case 5:
+    case CloseBook:
+        op.headTilt = -4;
         op.nearUpper = 2;
         op.nearFore = 8;
         op.farUpper = 16;
         op.farFore = 60;
-        op.headTilt = -6;
         break;
     }
     op.farProp = [notebookOpen, ps, lines = f.lines](QPainter& q, QPointF hand) {
         drawNotebook(q, hand + QPointF(-6 * ps, -6 * ps), ps, notebookOpen, lines);
     };
-    if (f.action == 3) {
+    if (f.step == Write || f.step == OpenBook) {
         const QPointF tip = notebookPenTip(handPoint(op, false) + QPointF(-6 * ps, -6 * ps), ps, f.lines);
         reach(op, true, tip + QPointF(5 * ps, -6 * ps));
         op.nearProp = [tip, ps](QPainter& q, QPointF) { drawPen(q, tip, ps); };
     }
-    drawRow(p, size, cam, scene, 40 + index);
+    drawRow(p, size, scene, 40 + index);
 
-    // what the operator sees, enlarged
-    const QPointF insetAt(62, 70);
+    // what the operator looks at, enlarged, drawn the right way round
+    const QPointF gaugeOnPicture = onPicture(size, gauge);
+    const QPointF insetAt(176, 70);
     const double ir = 50;
-    if (f.action == 1 || f.action == 2 || f.action == 4) {
+    switch (f.step) {
+    case Look:
+    case LookAgain:
         p.setPen(QPen(ink::outline, 1.2, Qt::DashLine));
-        p.drawLine(insetAt + QPointF(ir * 0.7, ir * 0.7), gauge);
-        drawInset(p, insetAt, ir, [&](QPainter& q) {
-            q.fillRect(QRectF(insetAt.x() - ir, insetAt.y() - ir, 2 * ir, 2 * ir), ink::wallLow);
-            q.fillRect(QRectF(insetAt.x() - ir, insetAt.y() - 4, 2 * ir, 8), ink::steelDark);
-            drawDialGauge(q, insetAt, ir * 0.82, 118, 0, true);
-        });
-    } else if (f.action == 3) {
-        drawInset(p, insetAt, ir, [&](QPainter& q) {
-            q.fillRect(QRectF(insetAt.x() - ir, insetAt.y() - ir, 2 * ir, 2 * ir), ink::coat);
-            const QPointF book = insetAt + QPointF(-6, 6);
-            drawNotebook(q, book, 2.5, true, f.lines);
-            drawPen(q, notebookPenTip(book, 2.5, f.lines), 2.5);
-        });
+        p.drawLine(insetAt + QPointF(-ir * 0.7, ir * 0.7), gaugeOnPicture);
+        drawDialInset(p, insetAt, ir);
+        break;
+    case CloseUp: {
+        // the dial close up: its scale large enough to read
+        const QPointF at(128, 112);
+        p.setPen(QPen(ink::outline, 1.2, Qt::DashLine));
+        p.drawLine(at + QPointF(-70, 70), gaugeOnPicture);
+        drawDialInset(p, at, 104);
+        break;
+    }
+    case OpenBook:
+    case Write:
+        drawNotebookInset(p, insetAt, ir, f.lines, true);
+        break;
+    default:
+        break;
     }
 }
 

@@ -14,6 +14,10 @@ namespace assetgen {
 namespace {
 
 const QSize kScreen{976, 712};
+// The screen shows only its client area of this picture; text on the right keeps a
+// margin from that edge.
+const int kVisibleRight = 949;
+const int kTextRight = kVisibleRight - 16;
 
 // The diagram's frame in pixels. The screen places its points with
 // x = (1380 + t * 10680 / 3600) / 15 and y = (9480 - v * yScale) / 15 twips,
@@ -57,10 +61,10 @@ QImage verticalText(const QString& text, const QFont& font, const QColor& colour
 }
 
 void drawTitles(QPainter& p) {
-    drawTitleBlock(p, QPoint(16, 8), 470, 0.8, true);
+    drawTitleBlock(p);
 
     const QFont heading = sansFont(34, true);
-    const QRect headingBox(500, 14, 446, 52);
+    const QRect headingBox(480, 14, kTextRight - 480, 52);
     p.setFont(heading);
     p.setPen(QColor(255, 255, 255, 110));
     p.drawText(headingBox.translated(1, 1), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("КРИВА НА ПЪЛЗЕНЕ"));
@@ -74,7 +78,7 @@ void drawTitles(QPainter& p) {
     p.drawText(QRect(520, kNumberBox.top(), kNumberBox.left() - 8 - 520, kNumberBox.height()),
                Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("факултетен номер"));
 
-    p.drawText(QRect(680, 164, 266, 30), Qt::AlignRight | Qt::AlignVCenter,
+    p.drawText(QRect(660, 164, kTextRight - 660, 30), Qt::AlignRight | Qt::AlignVCenter,
                QStringLiteral("експериментални резултати"));
 }
 
@@ -134,7 +138,8 @@ void drawAxes(QPainter& p) {
     p.drawText(QRect(int(kTimeArrowTip) + 6, int(kOrigin.y()) - 12, 80, 24), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("t [h]"));
     p.setFont(caption);
-    p.drawText(QRect(820, int(kOrigin.y()) + 14, 126, 20), Qt::AlignRight | Qt::AlignVCenter,
+    // below the vertical hour numbers, ending at the right margin
+    p.drawText(QRect(700, int(kOrigin.y()) + 42, kTextRight - 700, 20), Qt::AlignRight | Qt::AlignVCenter,
                QStringLiteral("време в часове"));
     p.restore();
 }

@@ -1,11 +1,14 @@
 // assetgen OUTDIR [NAME...]: renders every registered picture (or only the named
 // ones, or those whose name starts with a given prefix ending in '*') into
 // OUTDIR/<name>.jpg at its exact size.
+// assetgen --icons OUTDIR: draws the application icon at every size into
+// OUTDIR/kestrav-<size>.png.
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
 
+#include "app_icon.h"
 #include "jpeg_writer.h"
 #include "registry.h"
 
@@ -14,8 +17,15 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     if (args.isEmpty()) {
-        std::fprintf(stderr, "usage: assetgen OUTDIR [NAME|PREFIX*]...\n");
+        std::fprintf(stderr, "usage: assetgen OUTDIR [NAME|PREFIX*]...\n       assetgen --icons OUTDIR\n");
         return 2;
+    }
+    if (args.first() == QLatin1String("--icons")) {
+        if (args.size() != 2) {
+            std::fprintf(stderr, "usage: assetgen --icons OUTDIR\n");
+            return 2;
+        }
+        return assetgen::writeAppIcons(args[1]) ? 0 : 1;
     }
     const QString outDir = args.first();
     const QStringList wanted = args.mid(1);

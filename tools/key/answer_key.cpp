@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "runtime/core/conversions.h"
 #include "tools/key/student_run.h"
 
 namespace kestrav::key {
@@ -121,7 +122,9 @@ std::optional<AnswerKey> ComputeKey(const std::string& number) {
         RowKey& rowKey = key.rows[std::size_t(row)];
         rowKey.hours = run->text("Form7", ("Text" + std::to_string(row + 1)).c_str());
         rowKey.lengthShown = run->readRow(row);
-        rowKey.elongation.exact = std::strtod(rowKey.lengthShown.c_str(), nullptr) - key.initialLength;
+        // Read as the screens write it ('.' before decimals), whatever the C locale.
+        rowKey.elongation.exact =
+            ParseNumber(Text(rowKey.lengthShown.begin(), rowKey.lengthShown.end())) - key.initialLength;
         rowKey.elongation.accepted = acceptedAnswers(
             *run, freshAt(path, true), [row](StudentRun& r, Integer a) { return r.tryElongation(row, a); });
         path.rows.push_back(rowKey.elongation.accepted.front());

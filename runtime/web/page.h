@@ -1,0 +1,18 @@
+#pragma once
+// The calls from the binding into its page (web/page/binding.js, reached as
+// Module.page). Descriptions travel as JSON; text travels as UTF-16, unchanged.
+#include <string>
+
+#include "runtime/core/value_types.h"
+
+namespace kestrav::web::page {
+
+void formLoaded(const std::string& description);
+void formShown(int form, int focusControl);  // focusControl: -1 for none
+void formUnloaded(int form);
+void update(const std::string& changes);
+void setText(int form, int control, const Text& text);
+void errorRaised(const std::string& message);
+void ended();
+
+}  // namespace kestrav::web::page

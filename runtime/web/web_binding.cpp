@@ -1,0 +1,198 @@
+#include "runtime/web/web_binding.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/eventloop.h>
+#include <algorithm>
+
+#include "runtime/core/screen_units.h"
+#include "runtime/web/form_description.h"
+#include "runtime/web/json_writer.h"
+#include "runtime/web/page.h"
+
+namespace kestrav::web {
+
+namespace {
+WebBinding* activeBinding = nullptr;
+}
+
+WebBinding* WebBinding::active() { return activeBinding; }
+
+WebBinding::WebBinding(Application& app) : app_(app), origin_(emscripten_get_now()) {
+    app_.setObserver(this);
+    activeBinding = this;
+}
+
+WebBinding::~WebBinding() {
+    if (activeBinding == this) activeBinding = nullptr;
+    app_.setObserver(nullptr);
+    if (timeout_) emscripten_clear_timeout(timeout_);
+}
+
+Application::Millis WebBinding::elapsed() const { return Application::Millis(emscripten_get_now() - origin_); }
+
+void WebBinding::runDue() {
+    app_.runDue(elapsed());
+    refresh();
+}
+
+void WebBinding::deliver(const std::function<void()>& event) {
+    // The clock catches up first, so a timer enabled by this event counts from now.
+    app_.runDue(elapsed());
+    event();
+    refresh();
+}
+
+WebBinding::Window* WebBinding::windowOf(const Form& form) {
+    const auto it = std::find_if(windows_.begin(), windows_.end(), [&](const Window& w) { return w.form == &form; });
+    return it == windows_.end() ? nullptr : &*it;
+}
+
+const WebBinding::Window* WebBinding::windowById(int id) const {
+    const auto it = std::find_if(windows_.begin(), windows_.end(), [&](const Window& w) { return w.id == id; });
+    return it == windows_.end() ? nullptr : &*it;
+}
+
+Form* WebBinding::form(int formId) const {
+    const Window* window = windowById(formId);
+    return window ? window->form : nullptr;
+}
+
+Control* WebBinding::control(int formId, int index) const {
+    const Window* window = windowById(formId);
+    if (!window || index < 0 || std::size_t(index) >= window->form->controls().size()) return nullptr;
+    return window->form->controls()[std::size_t(index)];
+}
+
+void WebBinding::elementHolds(int formId, int index, const Text& text) {
+    auto* window = const_cast<Window*>(windowById(formId));
+    if (window && index >= 0 && std::size_t(index) < window->shown.size()) window->shown[std::size_t(index)].text = text;
+}
+
+namespace {
+
+// The state of a control's element that the model decides.
+struct State {
+    bool visible, enabled, checked;
+    int left, top, width, height, border, fill;
+};
+
+State stateOf(const Control& c) {
+    const Rect r = c.bounds();
+    State s{c.Visible, c.Enabled, false, pixelsOf(r.left), pixelsOf(r.top), pixelsOf(r.width), pixelsOf(r.height), 0, 0};
+    switch (c.kind()) {
+    case ControlKind::Image: s.border = static_cast<const Image&>(c).BorderStyle; break;
+    case ControlKind::TextBox: s.border = static_cast<const TextBox&>(c).BorderStyle; break;
+    case ControlKind::OptionButton: s.checked = static_cast<const OptionButton&>(c).Value; break;
+    case ControlKind::Shape: s.fill = static_cast<const Shape&>(c).FillStyle; break;
+    default: break;
+    }
+    return s;
+}
+
+}  // namespace
+
+// Sends what differs between each control and its element: one batch of
+// properties, and the texts of the boxes whose model text changed.
+void WebBinding::refresh() {
+    JsonWriter changes;
+    changes.beginArray();
+    bool any = false;
+    for (Window& window : windows_) {
+        window.form->takeDirty();  // the page redraws per element, not per area
+        const auto& controls = window.form->controls();
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const Control& c = *controls[i];
+            Shown& shown = window.shown[i];
+            const State s = stateOf(c);
+            // Only what differs travels, so the page touches only what changed.
+            const bool first = !shown.sent;
+            const bool geometry = first || s.left != shown.left || s.top != shown.top || s.width != shown.width ||
+                                  s.height != shown.height;
+            const bool visible = first || s.visible != shown.visible, enabled = first || s.enabled != shown.enabled;
+            const bool checked = first || s.checked != shown.checked, border = first || s.border != shown.border;
+            const bool fill = first || s.fill != shown.fill;
+            if (geometry || visible || enabled || checked || border || fill) {
+                changes.beginObject().field("form", window.id).field("control", int(i));
+                if (visible) changes.field("visible", s.visible);
+                if (enabled) changes.field("enabled", s.enabled);
+                if (checked) changes.field("checked", s.checked);
+                if (border) changes.field("border", s.border);
+                if (fill) changes.field("fill", s.fill);
+                if (geometry)
+                    changes.field("left", s.left).field("top", s.top).field("width", s.width).field("height", s.height);
+                changes.endObject();
+                any = true;
+                shown.sent = true;
+                shown.visible = s.visible, shown.enabled = s.enabled, shown.checked = s.checked;
+                shown.left = s.left, shown.top = s.top, shown.width = s.width, shown.height = s.height;
+                shown.border = s.border, shown.fill = s.fill;
+            }
+            if (c.kind() == ControlKind::TextBox) {
+                const Text& text = static_cast<const TextBox&>(c).Text;
+                if (text != shown.text) {
+                    shown.text = text;
+                    page::setText(window.id, int(i), text);
+                }
+            }
+        }
+    }
+    changes.endArray();
+    if (any) page::update(changes.str());
+    arm();
+}
+
+void WebBinding::arm() {
+    if (timeout_) emscripten_clear_timeout(timeout_);
+    timeout_ = 0;
+    const auto deadline = app_.nextDeadline();
+    if (!deadline || app_.ended()) return;
+    const double wait = double(std::max<Application::Millis>(0, *deadline - elapsed()));
+    timeout_ = emscripten_set_timeout(
+        [](void* binding) {
+            auto* self = static_cast<WebBinding*>(binding);
+            self->timeout_ = 0;
+            self->runDue();
+        },
+        wait, this);
+}
+
+void WebBinding::formLoaded(Form& form) {
+    const int id = nextId_++;
+    windows_.push_back(Window{&form, id, std::vector<Shown>(form.controls().size())});
+    page::formLoaded(describeForm(form, id));
+}
+
+void WebBinding::formShown(Form& form) {
+    const Window* window = windowOf(form);
+    if (!window) return;
+    // The first state goes to the page before the form is raised and focused.
+    refresh();
+    const auto& controls = form.controls();
+    const Control* first = form.firstInTabOrder();
+    const auto at = std::find(controls.begin(), controls.end(), first);
+    page::formShown(window->id, first && at != controls.end() ? int(at - controls.begin()) : -1);
+}
+
+void WebBinding::formUnloaded(Form& form) {
+    const auto it = std::find_if(windows_.begin(), windows_.end(), [&](const Window& w) { return w.form == &form; });
+    if (it == windows_.end()) return;
+    const int id = it->id;
+    windows_.erase(it);
+    page::formUnloaded(id);
+}
+
+// The page shows a modal box; it shows the end once the box is closed.
+void WebBinding::errorRaised(const RuntimeError& error) {
+    if (timeout_) emscripten_clear_timeout(timeout_);
+    timeout_ = 0;
+    page::errorRaised(error.report());
+}
+
+void WebBinding::applicationEnded() {
+    if (timeout_) emscripten_clear_timeout(timeout_);
+    timeout_ = 0;
+    windows_.clear();
+    page::ended();
+}
+
+}  // namespace kestrav::web

@@ -1,0 +1,72 @@
+#pragma once
+// The binding of the application to a browser page, compiled with emscripten.
+//
+// One event, traced: a key typed into a text box fires the page's input event;
+// the page calls kestrav_type() (exports.cpp), which records what the element
+// now holds and calls deliver(): first the timer ticks now due, then
+// Application::type(); the model's Text changes. Then refresh() sends the page,
+// in one batch, each control property that differs from what its element
+// shows, and re-arms the one browser timer to the application's next deadline.
+//
+// The page draws and reports input; it holds no rule of the exercise.
+#include <functional>
+#include <vector>
+
+#include "runtime/core/application.h"
+
+namespace kestrav::web {
+
+class WebBinding : public ApplicationObserver {
+public:
+    explicit WebBinding(Application& app);
+    ~WebBinding() override;
+    WebBinding(const WebBinding&) = delete;
+    WebBinding& operator=(const WebBinding&) = delete;
+
+    // The page holds one exercise: the binding its calls reach, if any.
+    static WebBinding* active();
+
+    Application& application() { return app_; }
+    // Delivers the ticks due now, then the event, and shows the result.
+    void deliver(const std::function<void()>& event);
+    void runDue();
+
+    // A loaded form's control by the ids the page knows it by, or null.
+    Form* form(int formId) const;
+    Control* control(int formId, int index) const;
+    // The element of a text box now holds `text` (typed, pasted, undone).
+    void elementHolds(int formId, int index, const Text& text);
+
+    void formLoaded(Form& form) override;
+    void formShown(Form& form) override;
+    void formUnloaded(Form& form) override;
+    void errorRaised(const RuntimeError& error) override;
+    void applicationEnded() override;
+
+private:
+    // What an element shows now, as last sent to the page.
+    struct Shown {
+        bool sent = false;
+        bool visible = false, enabled = false, checked = false;
+        int left = 0, top = 0, width = 0, height = 0, border = 0, fill = 0;
+        Text text;
+    };
+    struct Window {
+        Form* form;
+        int id;
+        std::vector<Shown> shown;  // one per control, front to back
+    };
+    Window* windowOf(const Form& form);
+    const Window* windowById(int id) const;
+    void refresh();
+    void arm();
+    Application::Millis elapsed() const;
+
+    Application& app_;
+    std::vector<Window> windows_;
+    int nextId_ = 1;
+    double origin_;
+    int timeout_ = 0;
+};
+
+}  // namespace kestrav::web

@@ -1,0 +1,193 @@
+// The browser build's figures against their limits, each limit measured in the
+// same run where it is relative: the site's size by kind, the title screen's
+// load against fetching and decoding its pictures alone, and the page's CPU
+// share on the title screen and during the first row's sequences.
+//   node bench.mjs      (after scripts/web --build; prints MISSED for a missed goal)
+import fs from 'node:fs';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { execFileSync } from 'node:child_process';
+import { launch } from './support/browser.js';
+import { serve, siteDir } from './support/server.js';
+
+const rows = [];
+function report(figure, measured, limit, ratio) {
+  const verdict = ratio <= 1 ? '' : '  MISSED';
+  rows.push(`| ${figure} | ${measured} | ${limit} | ${ratio.toFixed(2)}${verdict} |`);
+  console.log(`${figure}: ${measured} (limit ${limit}) ratio ${ratio.toFixed(2)}${verdict}`);
+}
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+
+// ---- size, compressed as a server sends it (gzip -9; JPEG and WOFF2 as they are) ----
+function sizes() {
+  const kinds = { code: 0, pictures: 0, fonts: 0, other: 0 };
+  (function walk(dir) {
+    for (const entry of fs.readdirSync(dir, { withFileTypes: true })) {
+      const full = path.join(dir, entry.name);
+      if (entry.isDirectory()) { walk(full); continue; }
+      const data = fs.readFileSync(full);
+      const ext = path.extname(entry.name);
+      const sent = ['.jpg', '.png', '.woff2'].includes(ext) ? data.length : zlib.gzipSync(data, { level: 9 }).length;
+      const kind = ext === '.jpg' ? 'pictures' : ext === '.woff2' ? 'fonts'
+        : ['.js', '.wasm', '.css', '.html'].includes(ext) ? 'code' : 'other';
+      kinds[kind] += sent;
+    }
+  })(siteDir);
+  const wasm = zlib.gzipSync(fs.readFileSync(path.join(siteDir, 'kestrav.wasm')), { level: 9 }).length
+    + zlib.gzipSync(fs.readFileSync(path.join(siteDir, 'kestrav.js')), { level: 9 }).length;
+  const kB = (n) => `${(n / 1024).toFixed(1)} kB`;
+  report('module (kestrav.wasm + kestrav.js), gzip -9', kB(wasm), '300 kB', wasm / (300 * 1024));
+  console.log(`site, as sent: code ${kB(kinds.code)}, pictures ${kB(kinds.pictures)}, fonts ${kB(kinds.fonts)}, `
+    + `other ${kB(kinds.other)}`);
+  rows.push(`| site as sent: code / pictures / fonts / other | ${kB(kinds.code)} / ${kB(kinds.pictures)} / `
+    + `${kB(kinds.fonts)} / ${kB(kinds.other)} | (information) | |`);
+}
+
+// ---- loading: navigation to the title screen's first paint with its pictures decoded ----
+const titleShown = () => new Promise((resolve) => {
+  const done = async (form) => {
+    await Promise.all([...form.querySelectorAll('img')].map((img) => img.decode().catch(() => {})));
+    requestAnimationFrame(() => requestAnimationFrame(() => resolve(performance.now())));
+  };
+  const look = () => {
+    const form = document.querySelector('[data-form="Form1"]');
+    if (form) done(form); else requestAnimationFrame(look);
+  };
+  look();
+});
+const picturesShown = () => Promise.all([...document.images].map((img) => img.decode().catch(() => {})))
+  .then(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => resolve(performance.now())))));
+
+async function loading(browser, url, extra) {
+  // The title screen's pictures, as the page asks for them.
+  let page = await browser.newPage();
+  await page.goto(url);
+  await page.waitForSelector('[data-form="Form1"]');
+  const pictures = await page.$$eval('[data-form="Form1"] img', (imgs) => imgs.map((i) => i.getAttribute('src')));
+  await page.close();
+  extra['bench-reference.html'] =
+    `<!doctype html><html><body>${pictures.map((p) => `<img src="${p}" alt="">`).join('')}</body></html>`;
+  const exercise = [];
+  const reference = [];
+  for (let i = 0; i < 9; ++i) {
+    for (const [target, times, measure] of [[url, exercise, titleShown], [`${url}bench-reference.html`, reference, picturesShown]]) {
+      const context = await browser.newContext();
+      page = await context.newPage();
+      await page.goto(target, { waitUntil: 'commit' });
+      times.push(await page.evaluate(measure));
+      await context.close();
+    }
+  }
+  const e = median(exercise);
+  const r = median(reference);
+  report(`title screen: navigation to its first paint (${pictures.length} pictures)`, `${e.toFixed(0)} ms`,
+    `1.3 × the pictures alone, ${r.toFixed(0)} ms → ${(1.3 * r).toFixed(0)} ms`, e / (1.3 * r));
+}
+
+// ---- CPU: the renderer's process time over a stretch of real time ----
+async function cpuShare(page, seconds) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Performance.enable');
+  const read = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+  const a = await read();
+  await page.waitForTimeout(seconds * 1000);
+  const b = await read();
+  await cdp.detach();
+  const key = 'ProcessTime' in a ? 'ProcessTime' : 'TaskDuration';
+  return (b[key] - a[key]) / (b.Timestamp - a.Timestamp);
+}
+
+// The browser's own cost of showing the same changes: the page's elements as
+// they stand, with every change the exercise made to them during the stretch
+// replayed at the same moments by a plain script, without the module.
+async function cpuShareWithReference(browser, page, seconds, extra) {
+  await page.evaluate(() => {
+    const all = () => [...document.querySelectorAll('*')];
+    window.benchSnapshot = document.documentElement.outerHTML.replace(/<script[^>]*>[^<]*<\/script>/g, '');
+    window.benchIndex = new Map(all().map((e, i) => [e, i]));
+    window.benchStart = performance.now();
+    window.benchLog = [];
+    new MutationObserver((records) => {
+      const t = performance.now() - window.benchStart;
+      for (const r of records) {
+        const i = window.benchIndex.get(r.target);
+        if (i !== undefined) window.benchLog.push([t, i, r.attributeName, r.target.getAttribute(r.attributeName)]);
+      }
+    }).observe(document.documentElement, { attributes: true, subtree: true });
+  });
+  const share = await cpuShare(page, seconds);
+  const { snapshot, log } = await page.evaluate(() => ({ snapshot: window.benchSnapshot, log: window.benchLog }));
+  extra['bench-replay.html'] = `<!doctype html>${snapshot.replace('</body>', `<script>
+    const all = [...document.querySelectorAll('*')];
+    for (const [t, i, name, value] of ${JSON.stringify(log)})
+      setTimeout(() => value === null ? all[i].removeAttribute(name) : all[i].setAttribute(name, value), t);
+  </script></body>`)}`;
+  const reference = await browser.newPage({ viewport: page.viewportSize() });
+  await reference.goto(`${new URL(page.url()).origin}/kurs/kestrav/bench-replay.html`);
+  const referenceShare = await cpuShare(reference, seconds);
+  await reference.close();
+  return [share, referenceShare];
+}
+
+function reportCpu(what, [share, reference], goal) {
+  const pct = (x) => `${(100 * x).toFixed(2)} %`;
+  report(`CPU of the page ${what}`, pct(share),
+    `1.3 × the same changes replayed without the module, ${pct(reference)} → ${pct(1.3 * reference)}`,
+    share / Math.max(1.3 * reference, 1e-4));
+  console.log(`  (as a share of one core: ${pct(share)} against the stated ${pct(goal)})`);
+  rows.push(`| CPU of the page ${what}, share of one core | ${pct(share)} | ${pct(goal)} | ${(share / goal).toFixed(2)} (information) |`);
+}
+
+function answers(number) {
+  const text = execFileSync('awk', ['-v', `number=${number}`, '-f',
+    path.resolve(import.meta.dirname, '../../tests/display/answers.awk')]).toString();
+  const get = (k) => text.match(new RegExp(`${k}=(\\d+)`))[1];
+  return { area: get('area'), force: get('force'), stress: get('stress') };
+}
+
+async function cpu(browser, url, extra) {
+  const page = await browser.newPage({ viewport: { width: 1280, height: 900 } });
+  await page.goto(url);
+  await page.waitForSelector('[data-form="Form1"]');
+  await page.waitForTimeout(1000);
+  reportCpu('on the title screen, 10 s', await cpuShareWithReference(browser, page, 10, extra), 0.01);
+
+  const a = answers('1200');
+  const at = async (form, control) => {
+    const box = await page.locator(`[data-form="${form}"] [data-control="${control}"]`).boundingBox();
+    return [box.x + box.width / 2, box.y + box.height / 2];
+  };
+  const click = async (form, control) => page.mouse.click(...await at(form, control));
+  const type = async (form, control, text) => { await click(form, control); await page.keyboard.type(text); };
+  await page.keyboard.type('1200');
+  await page.waitForSelector('[data-form="Form4"]');
+  await click('Form4', 'Option1(0)');
+  await page.waitForSelector('[data-form="Form5"]');
+  for (const [box, check, value] of [['Text4', 'Image8', a.area], ['Text8', 'Image9', a.force], ['Text9', 'Image16', a.stress]]) {
+    await type('Form5', box, value);
+    await page.waitForTimeout(150);
+    await click('Form5', check);
+  }
+  await page.waitForSelector('[data-form="Form5"] [data-control="Image12"]:not(.off)');
+  await click('Form5', 'Image12');
+  await page.waitForSelector('[data-form="Form7"]');
+  await page.waitForTimeout(500);
+  await click('Form7', 'Image4');
+  reportCpu('during the first row\'s sequences, 18 s', await cpuShareWithReference(browser, page, 18, extra), 0.03);
+  await page.close();
+}
+
+const extra = {};
+const server = await serve(siteDir, '/kurs/kestrav/', extra);
+const browser = await launch();
+try {
+  sizes();
+  await loading(browser, server.url, extra);
+  await cpu(browser, server.url, extra);
+} finally {
+  await browser.close();
+  await server.close();
+}
+console.log('\n| figure | measured | limit | ratio |\n|---|---|---|---|');
+for (const row of rows) console.log(row);
+process.exitCode = rows.some((r) => r.includes('MISSED')) ? 1 : 0;
