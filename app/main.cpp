@@ -1,6 +1,9 @@
 // The entry point: shows the start form and runs the event loop until the
 // application ends (exit code 0; 1 after a run-time error).
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 
@@ -28,6 +31,10 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Kestrav");
     // Wayland shells find the menu entry, and with it the icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(KESTRAV_APP_ID));
+    // X11 task bars and window lists that read a window's own icon show the menu's.
+    QIcon windowIcon;
+    for (const QFileInfo& file : QDir(QStringLiteral(":/icon")).entryInfoList()) windowIcon.addFile(file.filePath());
+    QApplication::setWindowIcon(windowIcon);
     // The application ends when its last form unloads, not when Qt sees no window.
     QApplication::setQuitOnLastWindowClosed(false);
 

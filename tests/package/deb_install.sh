@@ -86,6 +86,8 @@ screenshot "$form1" title
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 xprop -id "$form1" WM_CLASS | grep -q "\"$wm_class\"" ||
     fail "the window's $(xprop -id "$form1" WM_CLASS) lacks the menu entry's StartupWMClass $wm_class"
+# Task bars that read the window's own icon find one.
+xprop -id "$form1" _NET_WM_ICON | grep -q 'Icon (16 x 16)' || fail "the title screen's window carries no icon"
 end_session
 KESTRAV_PID=
 XVFB_PID=
