@@ -7,10 +7,11 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { execFileSync } from 'node:child_process';
+import { fileURLToPath } from 'node:url';
 import { launch } from './support/browser.js';
 import { serve, siteDir } from './support/server.js';
 
-const here = import.meta.dirname;
+const here = path.dirname(fileURLToPath(import.meta.url));
 let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser.close(); });
