@@ -157,7 +157,8 @@ const QFont& labelFont() {
     static const QFont f = [] {
         const QStringList all{QStringLiteral("напрежение {σ} ="), QStringLiteral("начална дължина"),
                               QStringLiteral("на образеца {l_0} =")};
-        return fitted::fit(all, QSize(117 - 8, 30), true, fitted::Face::Regular, 13, 9);
+        // each line on its own row, one under the other at most 15 px apart
+        return fitted::fit(all, QSize(117 - 8, 3 * 15), true, fitted::Face::Narrow, 14, 11);
     }();
     return f;
 }
@@ -176,12 +177,12 @@ void drawStressLabel(QPainter& p, QSize size) {
 }
 
 // The second line is level with the length box beside it: that box spans
-// rows 17 to 33 of this picture.
+// rows 17 to 33 of this picture; the line sits a pixel high so l0's index stays inside.
 void drawLengthLabel(QPainter& p, QSize size) {
     drawLabelGround(p, size);
     const int w = size.width() - 4;
     fitted::drawLines(p, QRect(0, 2, w, 15), {QStringLiteral("начална дължина")}, labelFont(), colour::ink, Qt::AlignRight);
-    fitted::drawLines(p, QRect(0, 17, w, 17), {QStringLiteral("на образеца {l_0} =")}, labelFont(), colour::ink,
+    fitted::drawLines(p, QRect(0, 16, w, 17), {QStringLiteral("на образеца {l_0} =")}, labelFont(), colour::ink,
                       Qt::AlignRight);
 }
 

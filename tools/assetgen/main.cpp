@@ -11,6 +11,7 @@
 #include "app_icon.h"
 #include "jpeg_writer.h"
 #include "registry.h"
+#include "render.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -42,16 +43,7 @@ int main(int argc, char** argv) {
     int written = 0;
     for (const auto& picture : assetgen::pictures()) {
         if (!isWanted(picture.file)) continue;
-        QImage image(picture.size, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        {
-            QPainter painter(&image);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setRenderHint(QPainter::TextAntialiasing);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            picture.draw(painter, picture.size);
-        }
-        const QString error = assetgen::writeJpeg(image, outDir + "/" + picture.file + ".jpg");
+        const QString error = assetgen::writeJpeg(assetgen::render(picture), outDir + "/" + picture.file + ".jpg");
         if (!error.isEmpty()) {
             std::fprintf(stderr, "assetgen: cannot write %s: %s\n", qPrintable(picture.file), qPrintable(error));
             return 1;
