@@ -2,7 +2,9 @@
 // helpers report against the legibility rules: the lowercase (or the digits) at
 // least the smallest height, enough contrast to the ground behind the text, and
 // the text inside its picture.
+#include <QDir>
 #include <QFontMetricsF>
+#include <QImageReader>
 #include <QGuiApplication>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -124,6 +126,18 @@ TEST(PictureText, MarkupKeepsTheWordsAndSetsQuantitiesApart) {
     EXPECT_FALSE(runs[1].font.italic()) << "Δ is upright";
     EXPECT_TRUE(runs[2].font.italic()) << "the letter is italic";
     EXPECT_GT(runs.back().drop, 0) << "the index sits below the line";
+}
+
+TEST(PictureFiles, EveryPictureHasATwiceAsLargeTwin) {
+    const QDir assets(QStringLiteral(KESTRAV_ASSETS_DIR));
+    const QStringList normal = assets.entryList({QStringLiteral("*.jpg")}, QDir::Files);
+    const QStringList large = QDir(assets.filePath(QStringLiteral("2x"))).entryList({QStringLiteral("*.jpg")}, QDir::Files);
+    EXPECT_EQ(normal, large) << "the same pictures at both sizes";
+    EXPECT_EQ(normal.size(), qsizetype(pictures().size()));
+    for (const QString& file : normal) {
+        const QSize size = QImageReader(assets.filePath(file)).size();
+        EXPECT_EQ(QImageReader(assets.filePath(QStringLiteral("2x/") + file)).size(), size * 2) << qPrintable(file);
+    }
 }
 
 }  // namespace

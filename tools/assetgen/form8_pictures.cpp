@@ -46,9 +46,10 @@ const QColor kHeadingNavy{0x1e, 0x2a, 0x4c};
 
 // Text written vertically (reading upwards): drawn upright with hinting and
 // turned by a right angle, which moves whole pixels and keeps it sharp.
-QImage verticalText(const QString& text, const QFont& font, const QColor& colour) {
+QImage verticalText(const QString& text, const QFont& font, const QColor& colour, qreal pixelRatio) {
     const QFontMetrics fm(font);
-    QImage upright(fm.horizontalAdvance(text) + 2, fm.height(), QImage::Format_ARGB32_Premultiplied);
+    QImage upright(QSize(fm.horizontalAdvance(text) + 2, fm.height()) * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    upright.setDevicePixelRatio(pixelRatio);
     upright.fill(Qt::transparent);
     {
         QPainter p(&upright);
@@ -57,7 +58,9 @@ QImage verticalText(const QString& text, const QFont& font, const QColor& colour
         p.setPen(colour);
         p.drawText(QPoint(1, fm.ascent()), text);
     }
-    return upright.transformed(QTransform().rotate(-90));
+    QImage turned = upright.transformed(QTransform().rotate(-90));
+    turned.setDevicePixelRatio(pixelRatio);
+    return turned;
 }
 
 void drawTitles(QPainter& p) {
@@ -121,8 +124,9 @@ void drawAxes(QPainter& p) {
         const double x = timeToX(t);
         const int boundary = int(std::lround(x));
         p.fillRect(QRect(boundary - 1, int(kOrigin.y()) - 5, 2, 11), kAxisInk);
-        const QImage number = verticalText(QString::number(t), numbers, colour::ink);
-        p.drawImage(QPoint(boundary - number.width() / 2, int(kOrigin.y()) + 9), number);
+        const QImage number = verticalText(QString::number(t), numbers, colour::ink, p.device()->devicePixelRatio());
+        const int width = qRound(number.width() / number.devicePixelRatio());
+        p.drawImage(QPoint(boundary - width / 2, int(kOrigin.y()) + 9), number);
     }
 
     const QFont caption = sansFont(14, true);
