@@ -69,7 +69,10 @@ int main(int argc, char** argv) {
         std::unique_ptr<qt::QtBinding> binding;
         std::vector<std::string> forms;
         scenario::ScenarioHooks hooks;
-        hooks.started = [&](Application& app) { binding = std::make_unique<qt::QtBinding>(app); };
+        hooks.started = [&](Application& app) {
+            binding = std::make_unique<qt::QtBinding>(app);
+            app.regional = RegionalSettings{};  // '.' and ',', as the browser's en-US, whatever this machine's locale
+        };
         hooks.finished = [&](Application& app) {
             forms = renderForms(app, *binding, out, state.name);
             binding.reset();
