@@ -7,15 +7,16 @@
 // person to look at.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
+import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import pixelmatch from 'pixelmatch';
 import { PNG } from 'pngjs';
 import { launch } from './support/browser.js';
 import { serve, siteDir } from './support/server.js';
 
-const root = path.resolve(import.meta.dirname, '../..');
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const renderer = process.env.KESTRAV_RENDER_STATES
   || path.join(root, 'build/tests/web/render/kestrav-render-states');
 const out = path.join(root, 'build-web/pixels');
@@ -44,7 +45,9 @@ before(async () => {
     fs.mkdirSync(dir, { recursive: true });
   }
   assert.ok(fs.existsSync(renderer), `${renderer} is missing: build the desktop program first`);
-  execFileSync(renderer, [folders.desktop], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, stdio: 'inherit' });
+  const run = spawnSync(renderer, [folders.desktop], { encoding: 'utf8',
+    env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
+  assert.equal(run.status, 0, `the desktop's pictures: ${run.stderr}`);
   states = JSON.parse(fs.readFileSync(path.join(folders.desktop, 'states.json'), 'utf8'));
   browser = await launch();
   server = await serve(siteDir);
