@@ -3,6 +3,9 @@
 // 0; 1 after a run-time error or when no window can be opened; 2 for a command
 // line it does not take).
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
 #include <QStringList>
 #include <algorithm>
 #include <cstdio>
@@ -116,6 +119,10 @@ int runExercise(const char* programName) {
     QApplication::setApplicationVersion(KESTRAV_VERSION);
     // Wayland shells find the menu entry, and with it the icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(KESTRAV_APP_ID));
+    // X11 task bars and window lists that read a window's own icon show the menu's.
+    QIcon windowIcon;
+    for (const QFileInfo& file : QDir(QStringLiteral(":/icon")).entryInfoList()) windowIcon.addFile(file.filePath());
+    QApplication::setWindowIcon(windowIcon);
     // The application ends when its last form unloads, not when Qt sees no window.
     QApplication::setQuitOnLastWindowClosed(false);
 

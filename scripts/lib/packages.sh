@@ -7,6 +7,8 @@ kestrav_build_packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock
 kestrav_display_packages=(xvfb xdotool imagemagick x11-utils libx11-dev)
 kestrav_sanitizer_packages=(clang libclang-rt-14-dev)
 # The browser build: emscripten, the web fonts made from Debian's faces, a server.
+# The browser tests and bench: Debian's chromium, driven by playwright-core from npm.
+kestrav_browser_test_packages=(chromium nodejs)
 kestrav_web_packages=(emscripten cmake ninja-build nodejs python3 python3-fonttools python3-brotli fonts-liberation2)
 # The Debian package and its checks: CPack's dpkg-shlibdeps and file, the
 # desktop's validators, lintian, and identify (imagemagick) for the icons.

@@ -55,8 +55,9 @@ trap finish EXIT
     fail "cpack failed (log: $OUT/cpack.log)"
 deb=$(ls "$OUT"/packages/kestrav_*.deb 2>/dev/null | head -1)
 [ -n "$deb" ] || fail "cpack made no kestrav_*.deb (log: $OUT/cpack.log)"
-dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' ||
-    fail "the package's Depends lacks the Qt libraries found by dpkg-shlibdeps: $(dpkg-deb -f "$deb" Depends)"
+depends=$(dpkg-deb -f "$deb" Depends)
+grep -q 'libqt6widgets6' <<<"$depends" ||
+    fail "the package's Depends lacks the Qt libraries found by dpkg-shlibdeps: $depends"
 dpkg-deb -x "$deb" "$OUT/contents"
 check_installed_tree "$OUT/contents" /usr "$ID" || fail "the package's files are incomplete or invalid (see above)"
 check_deb_with_lintian "$deb" || fail "lintian found errors in $deb"
@@ -84,8 +85,12 @@ wait_picture "$form1" 360 480 Form1_Image3 5 "the installed program's title scre
 screenshot "$form1" title
 # A desktop matches the window to its menu entry (and icon) by its class.
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
-xprop -id "$form1" WM_CLASS | grep -q "\"$wm_class\"" ||
-    fail "the window's $(xprop -id "$form1" WM_CLASS) lacks the menu entry's StartupWMClass $wm_class"
+# (xprop's output is read whole: grep -q leaving early would break its pipe.)
+wm_class_prop=$(xprop -id "$form1" WM_CLASS)
+grep -q "\"$wm_class\"" <<<"$wm_class_prop" ||
+    fail "the window's $wm_class_prop lacks the menu entry's StartupWMClass $wm_class"
+# Task bars that read the window's own icon find one.
+grep -q 'Icon (16 x 16)' <<<"$(xprop -id "$form1" _NET_WM_ICON)" || fail "the title screen's window carries no icon"
 end_session
 KESTRAV_PID=
 XVFB_PID=

@@ -34,8 +34,12 @@ void drawConfirmationBackground(QPainter& p, QSize s) {
 void registerForm4() {
     registerPicture("Form4_Image1", screenSize, drawConfirmationBackground);
     // The number box is 25 px high from the label's top row; the option buttons likewise.
+    // On a plate, as the title screen's prompt for the same number.
     registerPicture("Form4_Image2", {218, 28}, [](QPainter& p, QSize s) {
-        drawOnGround(p, s, {408, 536}, QStringLiteral("Вашият факултетен номер е"), 15, 12.5, Qt::AlignRight);
+        const QString text = QStringLiteral("Вашият факултетен номер е");
+        int px = 14;
+        while (px > 11 && QFontMetrics(sansFont(px, true)).horizontalAdvance(text) > s.width() - 12) --px;
+        drawLabel(p, s, {text}, px);
     });
     registerPicture("Form4_Image8", {30, 23}, [](QPainter& p, QSize s) {
         drawOnGround(p, s, {768, 520}, QStringLiteral("да"), 15, 12.5, Qt::AlignLeft);

@@ -80,9 +80,11 @@ void labelPlate(QPainter& p, const QRect& r) {
     p.restore();
 }
 
-void wrongMark(QPainter& p, QSize size, const QStringList& reminder) {
+void wrongMark(QPainter& p, QSize whole, const QStringList& reminder, QSize shown) {
+    p.fillRect(QRect(QPoint(0, 0), whole), QColor(0xfd, 0xec, 0xea));
+    // Rim and text inside the part the screen shows.
+    const QSize size = shown.isValid() ? shown : whole;
     const QRect r(QPoint(0, 0), size);
-    p.fillRect(r, QColor(0xfd, 0xec, 0xea));
     p.setPen(QPen(colour::wrongRed, 1));
     p.drawRect(r.adjusted(0, 0, -1, -1));
     QStringList lines{QStringLiteral("грешно")};

@@ -50,7 +50,9 @@ void textCentredAt(QPainter& p, double cx, double cy, const QString& text, const
 // A pale label plate with a thin rim and a soft inner light, filling `r`.
 void labelPlate(QPainter& p, const QRect& r);
 
-// «грешно» and the reminder lines, each line shrunk until it fits the mark's width.
-void wrongMark(QPainter& p, QSize size, const QStringList& reminder);
+// «грешно» and the reminder lines, each line shrunk until it fits the mark's width;
+// all of it inside `shown`, the part of the picture the screen leaves visible
+// (the whole picture if not given).
+void wrongMark(QPainter& p, QSize whole, const QStringList& reminder, QSize shown = {});
 
 }  // namespace assetgen::form5

@@ -127,7 +127,9 @@ void registerForm5() {
     for (const char* name : {"Form5_Image8", "Form5_Image9", "Form5_Image16"})
         registerPicture(name, {80, 27}, drawCheckButton);
     registerPicture("Form5_Image11", {107, 80}, [](QPainter& p, QSize s) {
-        wrongMark(p, s, {QStringLiteral("P = G·(R/r)"), QStringLiteral("G = m·g"), QStringLiteral("g ≈ 10 m/s²")});
+        // The screen ends 102 px into this picture.
+        wrongMark(p, s, {QStringLiteral("P = G·(R/r)"), QStringLiteral("G = m·g"), QStringLiteral("g ≈ 10 m/s²")},
+                  QSize(102, s.height()));
     });
     registerPicture("Form5_Image12", {135, 66}, drawGoOnButton);
     registerPicture("Form5_Image13", {137, 201}, drawMachineLabels);
@@ -136,7 +138,8 @@ void registerForm5() {
     });
     registerPicture("Form5_Image15", {288, 37}, drawStressPrompt);
     registerPicture("Form5_Image18", {53, 34},
-                    [](QPainter& p, QSize s) { wrongMark(p, s, {QStringLiteral("σ = P/A")}); });
+                    // The stress box covers this picture's last two rows.
+                    [](QPainter& p, QSize s) { wrongMark(p, s, {QStringLiteral("σ = P/A")}, QSize(s.width(), 32)); });
     registerPicture("Form5_Image19", {334, 42}, [](QPainter& p, QSize s) {
         drawLabelPlateText(p, s, QStringLiteral("Въвеждане на характеристиките на опита"), 17);
     });

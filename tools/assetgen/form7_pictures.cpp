@@ -38,6 +38,9 @@ void drawBackground(QPainter& p, QSize size) {
     // read as one table; everything else (the picture area on the right) stays plain.
     p.fillRect(kTableBody, QColor(255, 255, 255, 46));
     p.fillRect(kHeaderBand, kHeaderPaper);
+    // The screen's rule under the headings stops at x 360, short of the last
+    // column's right edge (368): the picture carries it on to that edge.
+    p.fillRect(QRect(360, 184, 9, 1), Qt::black);
 }
 
 // The three column headings, dark on the pale header band, in one font: the

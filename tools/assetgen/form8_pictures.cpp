@@ -46,9 +46,10 @@ const QColor kHeadingNavy{0x1e, 0x2a, 0x4c};
 
 // Text written vertically (reading upwards): drawn upright with hinting and
 // turned by a right angle, which moves whole pixels and keeps it sharp.
-QImage verticalText(const QString& text, const QFont& font, const QColor& colour) {
+QImage verticalText(const QString& text, const QFont& font, const QColor& colour, qreal pixelRatio) {
     const QFontMetrics fm(font);
-    QImage upright(fm.horizontalAdvance(text) + 2, fm.height(), QImage::Format_ARGB32_Premultiplied);
+    QImage upright(QSize(fm.horizontalAdvance(text) + 2, fm.height()) * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    upright.setDevicePixelRatio(pixelRatio);
     upright.fill(Qt::transparent);
     {
         QPainter p(&upright);
@@ -57,7 +58,9 @@ QImage verticalText(const QString& text, const QFont& font, const QColor& colour
         p.setPen(colour);
         p.drawText(QPoint(1, fm.ascent()), text);
     }
-    return upright.transformed(QTransform().rotate(-90));
+    QImage turned = upright.transformed(QTransform().rotate(-90));
+    turned.setDevicePixelRatio(pixelRatio);
+    return turned;
 }
 
 void drawTitles(QPainter& p) {
@@ -121,8 +124,9 @@ void drawAxes(QPainter& p) {
         const double x = timeToX(t);
         const int boundary = int(std::lround(x));
         p.fillRect(QRect(boundary - 1, int(kOrigin.y()) - 5, 2, 11), kAxisInk);
-        const QImage number = verticalText(QString::number(t), numbers, colour::ink);
-        p.drawImage(QPoint(boundary - number.width() / 2, int(kOrigin.y()) + 9), number);
+        const QImage number = verticalText(QString::number(t), numbers, colour::ink, p.device()->devicePixelRatio());
+        const int width = qRound(number.width() / number.devicePixelRatio());
+        p.drawImage(QPoint(boundary - width / 2, int(kOrigin.y()) + 9), number);
     }
 
     const QFont caption = sansFont(14, true);
@@ -157,7 +161,8 @@ const QFont& labelFont() {
     static const QFont f = [] {
         const QStringList all{QStringLiteral("напрежение {σ} ="), QStringLiteral("начална дължина"),
                               QStringLiteral("на образеца {l_0} =")};
-        return fitted::fit(all, QSize(117 - 8, 30), true, fitted::Face::Regular, 13, 9);
+        // each line on its own row, one under the other at most 15 px apart
+        return fitted::fit(all, QSize(117 - 8, 3 * 15), true, fitted::Face::Narrow, 14, 11);
     }();
     return f;
 }
@@ -176,12 +181,12 @@ void drawStressLabel(QPainter& p, QSize size) {
 }
 
 // The second line is level with the length box beside it: that box spans
-// rows 17 to 33 of this picture.
+// rows 17 to 33 of this picture; the line sits a pixel high so l0's index stays inside.
 void drawLengthLabel(QPainter& p, QSize size) {
     drawLabelGround(p, size);
     const int w = size.width() - 4;
     fitted::drawLines(p, QRect(0, 2, w, 15), {QStringLiteral("начална дължина")}, labelFont(), colour::ink, Qt::AlignRight);
-    fitted::drawLines(p, QRect(0, 17, w, 17), {QStringLiteral("на образеца {l_0} =")}, labelFont(), colour::ink,
+    fitted::drawLines(p, QRect(0, 16, w, 17), {QStringLiteral("на образеца {l_0} =")}, labelFont(), colour::ink,
                       Qt::AlignRight);
 }
 

@@ -1,5 +1,6 @@
 #include "legibility.h"
 
+#include <QFontMetricsF>
 #include <cmath>
 #include <utility>
 
@@ -23,9 +24,12 @@ double contrast(const QColor& a, const QColor& b) {
 
 void setTextListener(TextListener l) { listener() = std::move(l); }
 
-void noteText(const QPainter& p, const QRectF& box, const QFont& font, const QColor& ink, const QString& text) {
+void noteText(const QPainter& p, QPointF origin, const QFont& font, const QColor& ink, const QString& text) {
     if (!listener()) return;
-    listener()({p.transform().mapRect(box), font, ink, text});
+    const QFontMetricsF fm(font);
+    const QRectF box(origin.x(), origin.y() - fm.ascent(), fm.horizontalAdvance(text), fm.ascent() + fm.descent());
+    const QRectF glyphs = fm.tightBoundingRect(text).translated(origin);
+    listener()({p.transform().mapRect(box), p.transform().mapRect(glyphs), font, ink, text});
 }
 
 }  // namespace assetgen::legibility

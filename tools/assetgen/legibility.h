@@ -24,9 +24,11 @@ inline const QString kSerif = QStringLiteral("Liberation Serif");         // qua
 // WCAG 2 contrast ratio of two opaque colours, from 1 to 21.
 double contrast(const QColor& a, const QColor& b);
 
-// A text as drawn: its box in picture pixels, its font and its colour.
+// A text as drawn: its line box and the box its glyphs actually cover, both in
+// picture pixels, its font and its colour.
 struct DrawnText {
     QRectF box;
+    QRectF glyphs;
     QFont font;
     QColor ink;
     QString text;
@@ -34,7 +36,8 @@ struct DrawnText {
 using TextListener = std::function<void(const DrawnText&)>;
 // Installs (or with an empty function removes) the one listener.
 void setTextListener(TextListener listener);
-// Called by the drawing helpers; `box` is in the painter's current coordinates.
-void noteText(const QPainter& p, const QRectF& box, const QFont& font, const QColor& ink, const QString& text);
+// Called by the drawing helpers; `origin` is the text's baseline start in the
+// painter's current coordinates.
+void noteText(const QPainter& p, QPointF origin, const QFont& font, const QColor& ink, const QString& text);
 
 }  // namespace assetgen::legibility

@@ -290,7 +290,7 @@ void drawHanger(QPainter& p, const LeverState& s, double turnDeg) {
     drawDisc(p, x, pan, cordZ, panRadius, 3.5, colours.grip);
     if (s.weightShown) {
         const double wx = x + s.weightDx;
-        const double wBottom = pan - s.weightLift;
+        const double wBottom = s.weightOnPan ? pan : panTop(0);
         drawWeight(p, wx, wBottom);
         // The rod shows again above the weight when it passes through the slot.
         if (std::abs(s.weightDx) < weightRadius) {
@@ -308,36 +308,41 @@ void drawShadows(QPainter& p, const LeverState& s) {
     const double x = hangerX();
     const double gap = floorY - panTop(s.turn);
     drawShadow(p, project(x, floorY, cordZ + 14), panRadius + 4, 6, int(70 + 40 * (1.0 - gap / 80.0)));
-    if (s.weightShown && s.weightLift > 0.5) {
-        const double wx = x + s.weightDx;
-        drawShadow(p, project(wx, floorY, cordZ + 14), weightRadius + 3, 5, 70);
-    }
+}
+
+// The side table the weight waits on, its top level with the pan at rest, so
+// the weight slides across onto the pan and back.
+void drawSideTable(QPainter& p) {
+    const double left = hangerX() + panRadius + 2, top = panTop(0), right = left + 140;
+    drawShadow(p, project(left + 40, floorY, cordZ + 14), 46, 6, 60);
+    for (double legX : {left + 6, left + 80}) drawBox(p, QRectF(legX, top + 5, 4, floorY - top - 5), cordZ + 6, cordZ + 10, colours.column.darker(115));
+    drawBox(p, QRectF(left, top, right - left, 5), cordZ - 14, cordZ + 14, colours.column);
 }
 
 }  // namespace
 
 LeverState leverFrame(int step) {
-    // {weight shown, offset from the rod, lift above the pan, turn}
+    // {weight shown, offset from the rod, on the pan, turn}
     static const std::array<LeverState, leverFrameCount> frames{{
-        {false, 0, 0, 0.0},     // at rest
-        {true, 86, 14, 0.0},    // the weight comes in from the right...
-        {true, 62, 14, 0.0},
-        {true, 40, 14, 0.0},
-        {true, 20, 14, 0.0},
-        {true, 0, 14, 0.0},     // ...over the hanger, the rod in its slot
-        {true, 0, 0, 0.0},      // put on the pan
-        {true, 0, 0, 0.12},     // the wheel turns, the specimen stretches
-        {true, 0, 0, 0.32},
-        {true, 0, 0, 0.55},
-        {true, 0, 0, 0.76},
-        {true, 0, 0, 0.92},
-        {true, 0, 0, 1.0},
-        {true, 0, 14, 0.82},    // the weight is lifted off...
-        {true, 22, 14, 0.58},   // ...and carried away while the machine returns
-        {true, 44, 14, 0.34},
-        {true, 66, 14, 0.15},
-        {true, 88, 14, 0.04},
-        {false, 0, 0, 0.0},     // at rest again; the loop starts over
+        {false, 0, false, 0.0},  // at rest
+        {true, 96, false, 0.0},  // the weight slides in along the side table...
+        {true, 74, false, 0.0},
+        {true, 52, false, 0.0},
+        {true, 32, false, 0.0},
+        {true, 14, false, 0.0},  // ...its slot round the hanger's rod
+        {true, 0, true, 0.0},    // on the pan
+        {true, 0, true, 0.12},   // the wheel turns, the specimen stretches
+        {true, 0, true, 0.32},
+        {true, 0, true, 0.55},
+        {true, 0, true, 0.76},
+        {true, 0, true, 0.92},
+        {true, 0, true, 1.0},
+        {true, 0, false, 0.82},  // the weight is lifted off up the rod...
+        {true, 22, false, 0.58}, // ...and slid back onto the table while the machine returns
+        {true, 44, false, 0.34},
+        {true, 66, false, 0.15},
+        {true, 88, false, 0.04},
+        {false, 0, false, 0.0},  // at rest again; the loop starts over
     }};
     return frames.at(std::size_t(step));
 }
@@ -352,6 +357,7 @@ void drawLeverMachine(QPainter& p, QSize size, const LeverState& state) {
     p.scale(1.09, 1.09);
     const double turnDeg = maxTurnDeg * state.turn;
     drawShadows(p, state);
+    drawSideTable(p);
     drawFrame(p);
     drawWheel(p, turnDeg);
     drawSpecimen(p, state.turn, turnDeg);

@@ -11,14 +11,14 @@ namespace assetgen {
 struct LeverState {
     bool weightShown = false;
     double weightDx = 0;    // the red weight's offset to the right of the hanger rod, px
-    double weightLift = 0;  // its height above the hanger's pan, px (0: resting on the pan)
+    bool weightOnPan = false;  // on the hanger's pan; otherwise at the height of the side table's top
     double turn = 0;        // 0 at rest .. 1 fully loaded: wheel turned, specimen stretched
 };
 
 inline constexpr int leverFrameCount = 19;
 
 // The state shown at `step` (0 .. leverFrameCount-1) of the title-screen loop:
-// at rest, the weight coming in from the right, put on the hanger, the wheel
+// at rest, the weight slid in from a side table on the right onto the hanger, the wheel
 // turning while the specimen stretches, the weight taken away, back at rest.
 LeverState leverFrame(int step);
 

@@ -1,16 +1,19 @@
 // assetgen OUTDIR [NAME...]: renders every registered picture (or only the named
 // ones, or those whose name starts with a given prefix ending in '*') into
-// OUTDIR/<name>.jpg at its exact size.
+// OUTDIR/<name>.jpg at its exact size, and into OUTDIR/2x/<name>.jpg at twice
+// that size for high-density screens (the browser's srcset).
 // assetgen --icons OUTDIR: draws the application icon at every size into
 // OUTDIR/kestrav-<size>.png.
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
+#include <utility>
 
 #include "app_icon.h"
 #include "jpeg_writer.h"
 #include "registry.h"
+#include "render.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -29,7 +32,7 @@ int main(int argc, char** argv) {
     }
     const QString outDir = args.first();
     const QStringList wanted = args.mid(1);
-    QDir().mkpath(outDir);
+    QDir().mkpath(outDir + "/2x");
 
     auto isWanted = [&](const QString& name) {
         if (wanted.isEmpty()) return true;
@@ -42,19 +45,13 @@ int main(int argc, char** argv) {
     int written = 0;
     for (const auto& picture : assetgen::pictures()) {
         if (!isWanted(picture.file)) continue;
-        QImage image(picture.size, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        {
-            QPainter painter(&image);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setRenderHint(QPainter::TextAntialiasing);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            picture.draw(painter, picture.size);
-        }
-        const QString error = assetgen::writeJpeg(image, outDir + "/" + picture.file + ".jpg");
-        if (!error.isEmpty()) {
-            std::fprintf(stderr, "assetgen: cannot write %s: %s\n", qPrintable(picture.file), qPrintable(error));
-            return 1;
+        for (const auto& [scale, folder] : {std::pair{1, QString()}, std::pair{2, QStringLiteral("/2x")}}) {
+            const QString path = outDir + folder + "/" + picture.file + ".jpg";
+            const QString error = assetgen::writeJpeg(assetgen::render(picture, scale), path);
+            if (!error.isEmpty()) {
+                std::fprintf(stderr, "assetgen: cannot write %s: %s\n", qPrintable(path), qPrintable(error));
+                return 1;
+            }
         }
         ++written;
     }

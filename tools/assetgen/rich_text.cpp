@@ -94,8 +94,7 @@ void draw(QPainter& p, QPointF origin, const QString& markup, const QFont& base,
         const double y = origin.y() + r.drop;
         p.setFont(r.font);
         p.drawText(QPointF(x, y), r.text);
-        legibility::noteText(p, QRectF(x, y - fm.ascent(), fm.horizontalAdvance(r.text), fm.ascent() + fm.descent()),
-                             r.font, ink, r.text);
+        legibility::noteText(p, QPointF(x, y), r.font, ink, r.text);
         x += fm.horizontalAdvance(r.text);
     }
     p.restore();

@@ -64,7 +64,7 @@ std::optional<Expected> readProperty(const Control& c, const std::string& proper
 
 class Runner {
 public:
-    explicit Runner(std::string file) : file_(std::move(file)) { restart(); }
+    Runner(std::string file, const ScenarioHooks& hooks) : file_(std::move(file)), hooks_(hooks) { restart(); }
 
     ScenarioResult result;
 
@@ -89,12 +89,18 @@ public:
         return true;
     }
 
+    void finish() {
+        if (hooks_.finished) hooks_.finished(*app_);
+    }
+
 private:
     void restart() {
+        if (app_) finish();
         app_.reset();
         app_ = std::make_unique<Application>();
         app_->regional = regional_;
         registerScreens(*app_);
+        if (hooks_.started) hooks_.started(*app_);
         app_->start(StartForm);
     }
 
@@ -260,6 +266,7 @@ private:
     }
 
     std::string file_;
+    const ScenarioHooks& hooks_;
     RegionalSettings regional_;
     std::unique_ptr<Application> app_;
     std::vector<std::pair<long long, long long>> repetitions_;
@@ -267,7 +274,7 @@ private:
 
 }  // namespace
 
-ScenarioResult runScenarioText(const std::string& text, const std::string& name) {
+ScenarioResult runScenarioText(const std::string& text, const std::string& name, const ScenarioHooks& hooks) {
     std::vector<ParseError> errors;
     const auto steps = parseScript(text, errors);
     if (!errors.empty()) {
@@ -275,8 +282,9 @@ ScenarioResult runScenarioText(const std::string& text, const std::string& name)
         for (auto& e : errors) result.findings.push_back({name, e.line, true, "error: " + e.message});
         return result;
     }
-    Runner runner(name);
+    Runner runner(name, hooks);
     runner.run(steps);
+    runner.finish();
     return std::move(runner.result);
 }
 

@@ -7,6 +7,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { execFileSync } from 'node:child_process';
+import { fileURLToPath } from 'node:url';
 import { launch } from './support/browser.js';
 import { serve, siteDir } from './support/server.js';
 
@@ -140,7 +141,7 @@ function reportCpu(what, [share, reference], goal) {
 
 function answers(number) {
   const text = execFileSync('awk', ['-v', `number=${number}`, '-f',
-    path.resolve(import.meta.dirname, '../../tests/display/answers.awk')]).toString();
+    path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../tests/display/answers.awk')]).toString();
   const get = (k) => text.match(new RegExp(`${k}=(\\d+)`))[1];
   return { area: get('area'), force: get('force'), stress: get('stress') };
 }

@@ -1,0 +1,28 @@
+// Keeps the exercise working offline once it has been opened: every file of
+// the site is cached when this worker installs, and answered from the cache.
+// The build writes the site's version (a hash of its files) and its file list
+// below; a changed site means a changed worker, which the browser installs on
+// the next visit, and which then replaces the old cache at once.
+'use strict';
+
+const VERSION = '__VERSION__';
+const FILES = __FILES__;
+const CACHE = `kestrav-${VERSION}`;
+
+self.addEventListener('install', (event) => {
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(['./', ...FILES])).then(() => self.skipWaiting()));
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil(caches.keys()
+    .then((keys) => Promise.all(keys.filter((k) => k.startsWith('kestrav-') && k !== CACHE).map((k) => caches.delete(k))))
+    .then(() => self.clients.claim()));
+});
+
+self.addEventListener('fetch', (event) => {
+  const request = event.request;
+  if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
+  event.respondWith(caches.open(CACHE)
+    .then((cache) => cache.match(request, { ignoreSearch: request.mode === 'navigate' }))
+    .then((cached) => cached || fetch(request)));
+});
