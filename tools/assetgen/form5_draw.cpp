@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "common.h"
+#include "rich_text.h"
 
 namespace assetgen::form5 {
 
@@ -44,28 +45,22 @@ QFont fittedSans(const QString& text, int width, int maxPixel, bool bold, bool a
     // A condensed face at a larger size reads better than a small normal one.
     for (int size = maxPixel; size > 7; --size) {
         QFont f = sansFont(size, bold);
-        if (QFontMetricsF(f).horizontalAdvance(text) <= width) return f;
+        if (rich::width(text, f) <= width) return f;
         if (!allowCondensed) continue;
         f.setStretch(QFont::Condensed);
-        if (QFontMetricsF(f).horizontalAdvance(text) <= width) return f;
+        if (rich::width(text, f) <= width) return f;
     }
     return sansFont(7, bold);
 }
 
 void textRightAt(QPainter& p, double x, double cy, const QString& text, const QFont& font, const QColor& c) {
-    const QFontMetricsF fm(font);
-    p.save();
-    p.setFont(font);
-    p.setPen(c);
     // The cap-height centre sits on cy, so the letters look level with a box centred there.
-    const double baseline = cy + fm.capHeight() / 2.0;
-    p.drawText(QPointF(x - fm.horizontalAdvance(text), baseline), text);
-    p.restore();
+    const double baseline = cy + QFontMetricsF(font).capHeight() / 2.0;
+    rich::draw(p, QPointF(x - rich::width(text, font), baseline), text, font, c);
 }
 
 void textCentredAt(QPainter& p, double cx, double cy, const QString& text, const QFont& font, const QColor& c) {
-    const QFontMetricsF fm(font);
-    textRightAt(p, cx + fm.horizontalAdvance(text) / 2.0, cy, text, font, c);
+    textRightAt(p, cx + rich::width(text, font) / 2.0, cy, text, font, c);
 }
 
 void labelPlate(QPainter& p, const QRect& r) {

@@ -123,12 +123,12 @@ void registerForm5() {
     for (const char* name : {"Form5_Image6", "Form5_Image10", "Form5_Image17"})
         registerPicture(name, {45, 17}, drawCorrectMark);
     registerPicture("Form5_Image7", {77, 41},
-                    [](QPainter& p, QSize s) { wrongMark(p, s, {QStringLiteral("A = b·h [mm²]")}); });
+                    [](QPainter& p, QSize s) { wrongMark(p, s, {QStringLiteral("{A = b·h} [mm²]")}); });
     for (const char* name : {"Form5_Image8", "Form5_Image9", "Form5_Image16"})
         registerPicture(name, {80, 27}, drawCheckButton);
     registerPicture("Form5_Image11", {107, 80}, [](QPainter& p, QSize s) {
         // The screen ends 102 px into this picture.
-        wrongMark(p, s, {QStringLiteral("P = G·(R/r)"), QStringLiteral("G = m·g"), QStringLiteral("g ≈ 10 m/s²")},
+        wrongMark(p, s, {QStringLiteral("{P = G·(R/r)}"), QStringLiteral("{G = m·g}"), QStringLiteral("{g ≈ 10} m/s²")},
                   QSize(102, s.height()));
     });
     registerPicture("Form5_Image12", {135, 66}, drawGoOnButton);
@@ -139,7 +139,7 @@ void registerForm5() {
     registerPicture("Form5_Image15", {288, 37}, drawStressPrompt);
     registerPicture("Form5_Image18", {53, 34},
                     // The stress box covers this picture's last two rows.
-                    [](QPainter& p, QSize s) { wrongMark(p, s, {QStringLiteral("σ = P/A")}, QSize(s.width(), 32)); });
+                    [](QPainter& p, QSize s) { wrongMark(p, s, {QStringLiteral("{σ = P/A}")}, QSize(s.width(), 32)); });
     registerPicture("Form5_Image19", {334, 42}, [](QPainter& p, QSize s) {
         drawLabelPlateText(p, s, QStringLiteral("Въвеждане на характеристиките на опита"), 17);
     });
