@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The whole exercise on a real X display, done as a student does it: the
 # student number, yes, the three answers on the data screen, ten readings
-# in real time, the diagram with a point held down, and the end. Each screen
-# is photographed into the output folder.
+# in real time, the diagram with a point held down, the results page saved
+# with Ctrl+S (read back with pdftotext), and the end. Each screen is
+# photographed into the output folder.
 #   whole_exercise.sh KESTRAV ASSETS_DIR OUTPUT_DIR [STUDENT_NUMBER]
 # Exits 77 (skipped) when Xvfb, xdotool, ImageMagick or xdpyinfo is missing.
 set -uo pipefail
@@ -98,6 +99,34 @@ xdotool mouseup 1
 [ "$colour" = "$filled" ] || fail "point $((held + 1)) at ($point) shows $colour while its row number is held, not $filled"
 sleep 0.5
 [ "$(pixel "$form8" $point)" != "$filled" ] || fail "point $((held + 1)) stays filled after the release"
+
+# The results page: Ctrl+S on the diagram opens the save dialog, and the path
+# typed there becomes a one-page PDF with the student's number and the table.
+pdf="$OUT/results.pdf"
+rm -f "$pdf"
+click "$form8" 300 20
+xdotool key ctrl+s
+dialog=
+for i in $(seq 25); do
+    dialog=$(windows_named "Запазване на резултатите" | head -n 1)
+    [ -n "$dialog" ] && break
+    sleep 0.2
+done
+[ -n "$dialog" ] || fail "Ctrl+S on the diagram screen opened no save dialog"
+sleep 0.5
+xdotool key ctrl+a
+xdotool type --delay 20 "$pdf"
+xdotool key Return
+for i in $(seq 25); do
+    [ -s "$pdf" ] && break
+    sleep 0.2
+done
+[ -s "$pdf" ] || fail "the results page was not saved to $pdf"
+wait_window_gone "$dialog" 5
+pdftotext -layout "$pdf" - | grep -q "Факултетен номер: *$NUMBER" ||
+    fail "the saved results page does not carry the student number $NUMBER"
+pdfinfo "$pdf" | grep -q "^Pages: *1$" || fail "the saved results page is not one page"
+kestrav_alive || fail "kestrav ended after saving the results page"
 
 click "$form8" 853 545
 for i in $(seq 25); do
