@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runtime/core/conversions.h"
+#include "runtime/core/runtime_error.h"
 #include "screens/Form1.h"
 #include "screens/Form5.h"
 #include "screens/Form8.h"
@@ -22,24 +23,22 @@ const Single ButtonWidth[10] = {1440, 1410, 1320, 1635, 1305, 1380, 1380, 1305, 
 const Single ButtonHeight[10] = {390, 360, 345, 360, 345, 345, 330, 345, 330, 345};
 
 Single rowTop(int row) { return Single(2880 + 480 * row); }
+// A row of the table, 0 to 9, as an index into its per-row lists.
+std::size_t checkedRow(int row) {
+    if (row < 0 || row > 9) throw RuntimeError(ErrorKind::IndexOutOfRange);
+    return std::size_t(row);
+}
 Text toText(const std::string& s) { return Text(s.begin(), s.end()); }
 std::string imageName(int n) { return "Image" + std::to_string(n); }
 }  // namespace
 
 Form7::Form7(Application& app) : Form(app, {Name, "Form2", 13680, 9945, "Form7"}) {
-    Integer* members[] = {&b1, &b2, &b3, &b4, &b5, &b6, &b7, &b8, &b9, &b10};
-    for (int i = 0; i < 10; ++i) publish("b" + std::to_string(i + 1), *members[i]);
+    for (int i = 0; i < 10; ++i) publish("b" + std::to_string(i + 1), this->*RowMembers[i]);
 }
 
-Integer Form7::b(int i) const {
-    const Integer members[] = {b1, b2, b3, b4, b5, b6, b7, b8, b9, b10};
-    return members[i - 1];
-}
+Integer Form7::b(int i) const { return this->*RowMembers[checkedRow(i - 1)]; }
 
-Integer& Form7::memberOfRow(Integer row) {
-    Integer* members[] = {&b1, &b2, &b3, &b4, &b5, &b6, &b7, &b8, &b9, &b10};
-    return *members[row];
-}
+Integer& Form7::memberOfRow(Integer row) { return this->*RowMembers[checkedRow(row)]; }
 
 void Form7::build() {
     Shape1.clear();
@@ -221,7 +220,7 @@ void Form7::buildSequences() {
 // Row sequencing: shows the current row's button and blinks its highlight;
 // once the tenth row is accepted, calls for the diagram screen.
 void Form7::Timer1_Timer() {
-    if (rowIndex >= 0 && rowIndex <= 9) rowButtons[std::size_t(rowIndex)]->Visible = true;
+    if (rowIndex >= 0 && rowIndex <= 9) rowButtons[checkedRow(rowIndex)]->Visible = true;
     if (rowIndex <= 9) {
         BlinkVisible(Shape1(rowIndex).Visible);
     } else {
@@ -306,7 +305,7 @@ void Form7::RowButton_Click(int buttonRow) {
     if (rowIndex > 9) return;  // the table is done: there is no current row
     currentLength = lengthAt(rowIndex);
     lengthText = NumberToSignedText(currentLength);
-    timeBoxes[std::size_t(buttonRow)]->Visible = true;
+    timeBoxes[checkedRow(buttonRow)]->Visible = true;
     Timer1->Enabled = false;
     Shape1(rowIndex).Visible = false;
     Image3->Visible = true;

@@ -19,7 +19,7 @@ public:
 
     // Public members: the accepted elongation of each row, in whole mm.
     Integer b1 = 0, b2 = 0, b3 = 0, b4 = 0, b5 = 0, b6 = 0, b7 = 0, b8 = 0, b9 = 0, b10 = 0;
-    // b(1) ... b(10), for the diagram screen's loops.
+    // b(1) ... b(10), for the diagram screen's loops; IndexOutOfRange outside.
     Integer b(int i) const;
 
 private:
@@ -54,6 +54,9 @@ private:
 
     double lengthAt(Integer row);  // the creep law for rows 1..9
     Integer& memberOfRow(Integer row);
+    // b1 ... b10 in row order: the one list of the ten members.
+    static constexpr Integer Form7::*RowMembers[10] = {&Form7::b1, &Form7::b2, &Form7::b3, &Form7::b4, &Form7::b5,
+                                                       &Form7::b6, &Form7::b7, &Form7::b8, &Form7::b9, &Form7::b10};
 
     Integer rowIndex = 0;    // the current row; 10 once all ten are accepted
     Integer rootDegree = 0;  // n of the time root: 3 for k1 below 6, else 4

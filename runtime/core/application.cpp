@@ -1,6 +1,8 @@
 #include "runtime/core/application.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 #include <stdexcept>
 
 namespace kestrav {
@@ -47,6 +49,7 @@ void Application::Unload(Form& form) {
     for (Timer* t : form.timers()) scheduler_.disarm(*t);
     if (pressedPicture_ && &pressedPicture_->form() == &form) pressedPicture_ = nullptr;
     if (capturedBox_ && &capturedBox_->form() == &form) capturedBox_ = nullptr;
+    if (pressedOption_ && &pressedOption_->form() == &form) pressedOption_ = nullptr;
     std::erase(loaded_, &form);
     // The handler that unloads a form may still be running inside it: its
     // controls live until the current event is over.
@@ -64,7 +67,9 @@ void Application::timerChanged(Timer& timer) {
 }
 
 void Application::advance(Millis ms) {
-    const Millis target = now_ + std::max<Millis>(ms, 0);
+    // Saturates at the end of time instead of overflowing the clock.
+    const Millis step = std::clamp<Millis>(ms, 0, std::numeric_limits<Millis>::max() - now_);
+    const Millis target = now_ + step;
     while (running()) {
         const auto next = scheduler_.nextDeadline();
         if (!next || *next > target) break;
@@ -134,6 +139,7 @@ void Application::end() {
     scheduler_.clear();
     pressedPicture_ = nullptr;
     capturedBox_ = nullptr;
+    pressedOption_ = nullptr;
     const auto forms = loaded_;
     for (Form* form : forms) {
         std::erase(loaded_, form);
@@ -148,13 +154,18 @@ void Application::end() {
 
 void Application::mousePress(Form& form, Single x, Single y, Integer button, Integer shift) {
     if (!running() || !form.loaded()) return;
+    // A press of the captured button means its release was lost (outside any
+    // window, or taken by a message box): the capture ends with it.
+    if (capturedBox_ && capturedButton_ == button) capturedBox_ = nullptr;
+    pressedOption_ = nullptr;
     if (TextBox* box = form.textBoxAt(x, y)) {
         mouseDown(*box, button, shift, x - box->Left, y - box->Top);
         return;
     }
     for (Control* c : form.controls()) {
         if (c->kind() == ControlKind::OptionButton && c->Visible && c->bounds().contains(x, y)) {
-            if (button == 1) selectOption(*static_cast<OptionButton*>(c));
+            if (button == 1) pressedOption_ = static_cast<OptionButton*>(c);
+            pressedPicture_ = nullptr;
             return;
         }
     }
@@ -167,6 +178,12 @@ void Application::mouseRelease(Form& form, Single x, Single y, Integer button, I
     if (capturedBox_ && capturedButton_ == button) {
         TextBox& box = *capturedBox_;
         mouseUp(box, button, shift, x - box.Left, y - box.Top);
+        return;
+    }
+    // An option button is chosen on the release over it, as a click.
+    if (OptionButton* option = std::exchange(pressedOption_, nullptr)) {
+        if (button == 1 && &option->form() == &form && option->Visible && option->bounds().contains(x, y))
+            selectOption(*option);
         return;
     }
     Image* pressed = pressedPicture_;
@@ -206,7 +223,7 @@ void Application::mouseUp(TextBox& box, Integer button, Integer shift, Single x,
 
 void Application::type(TextBox& box, const Text& text) {
     if (!running() || !box.form().loaded() || !box.Visible || !box.Enabled) return;
-    dispatch([&box, &text] { box.Text = text; });
+    dispatch([&box, &text] { box.Text = text.substr(0, TextBoxMaxLength); });
 }
 
 void Application::selectOption(OptionButton& option) {

@@ -80,7 +80,7 @@ public:
     void click(Control& control);  // a left press and release at the control's centre
     void mouseDown(TextBox& box, Integer button, Integer shift, Single x, Single y);
     void mouseUp(TextBox& box, Integer button, Integer shift, Single x, Single y);
-    void type(TextBox& box, const Text& text);  // the box's Text becomes `text`
+    void type(TextBox& box, const Text& text);  // the box's Text becomes `text`, cut at TextBoxMaxLength
     void selectOption(OptionButton& option);    // by mouse or arrow key
     void closeBox(Form& form);
 
@@ -114,6 +114,7 @@ private:
     Integer pressedButton_ = 0;
     TextBox* capturedBox_ = nullptr;
     Integer capturedButton_ = 0;
+    OptionButton* pressedOption_ = nullptr;  // chosen if the left button is released over it
 };
 
 }  // namespace kestrav

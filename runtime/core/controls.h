@@ -89,6 +89,10 @@ private:
     std::string picture_;
 };
 
+// The longest text a box holds: every length the exercise reads is an Integer,
+// so nothing reads past 32767 characters, and a paste of any size stays small.
+inline constexpr std::size_t TextBoxMaxLength = 32767;
+
 class TextBox : public Control {
 public:
     TextBox(Form& form, std::string name, int index, Rect bounds);

@@ -1,13 +1,23 @@
 #include "runtime/core/scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace kestrav {
+
+namespace {
+// One interval after `now`; nothing when that lies past the end of the clock,
+// where the timer can never tick.
+std::optional<Scheduler::Millis> later(Scheduler::Millis now, Scheduler::Millis interval) {
+    if (now > std::numeric_limits<Scheduler::Millis>::max() - interval) return std::nullopt;
+    return now + interval;
+}
+}  // namespace
 
 void Scheduler::arm(Timer& timer, Millis now, Millis interval) {
     disarm(timer);
     interval = std::max(interval, Resolution);
-    entries_.push_back({&timer, now + interval, interval, nextSequence_++});
+    if (const auto deadline = later(now, interval)) entries_.push_back({&timer, *deadline, interval, nextSequence_++});
 }
 
 void Scheduler::disarm(Timer& timer) {
@@ -34,10 +44,15 @@ Timer* Scheduler::takeDue(Millis now) {
         if (!due || e.deadline < due->deadline || (e.deadline == due->deadline && e.sequence < due->sequence)) due = &e;
     }
     if (!due) return nullptr;
+    Timer* timer = due->timer;
     // Ticks are not queued: when the next deadline has already passed, count on from now.
-    due->deadline += due->interval;
-    if (due->deadline <= now) due->deadline = now + due->interval;
-    return due->timer;
+    auto next = later(due->deadline, due->interval);
+    if (next && *next <= now) next = later(now, due->interval);
+    if (next)
+        due->deadline = *next;
+    else
+        entries_.erase(entries_.begin() + (due - entries_.data()));
+    return timer;
 }
 
 }  // namespace kestrav

@@ -16,8 +16,9 @@ TextBoxWidget::TextBoxWidget(TextBox& box, InputSink& sink, QWidget* parent)
       back_(toQColor(box.BackColor)) {
     setFrame(false);
     setContextMenuPolicy(Qt::NoContextMenu);
-    // The model decides what a long text means; the box takes whatever is typed or pasted.
-    setMaxLength(1 << 24);
+    // As long as the model's box: a longer paste is cut there, so it never
+    // costs more memory or time than the longest text anything reads.
+    setMaxLength(int(TextBoxMaxLength));
     setFont(toQFont(box.Font));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Base, back_);

@@ -208,6 +208,20 @@ TEST(Application, AMissingControlArrayElementEndsTheApplication) {
     EXPECT_EQ(run.a->note, u"before");
 }
 
+// Nothing reads a text past 32767 characters: a longer paste is cut there.
+TEST(Application, TypingIsCutAtTheLongestTextABoxHolds) {
+    Application app;
+    TestForm& f = addTestForm(app, "A", [](TestForm& f) { f.addTextBox("Box", {0, 0, 100, 100}); });
+    app.start("A");
+    TextBox& box = f.get<TextBox>("Box");
+    for (std::size_t length : {std::size_t(32767), std::size_t(32768), std::size_t(10'000'000)}) {
+        app.type(box, Text(length, u'7'));
+        EXPECT_EQ(box.Text.get().size(), TextBoxMaxLength) << length;
+    }
+    app.type(box, u"12");
+    EXPECT_EQ(box.Text.get(), u"12");
+}
+
 TEST(Application, NoInputReachesAnEndedApplication) {
     Failing run([](TestForm&) { throw RuntimeError(ErrorKind::Overflow); });
     run.app.click(run.a->get<Image>("Picture"));

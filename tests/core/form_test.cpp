@@ -107,6 +107,17 @@ TEST(Form, TextBoxesTakeTheMouseAboveEveryPictureAndKeepTheRelease) {
     EXPECT_EQ(b.clicks, (Log{"Down2(100,100)@0", "Up2@0", "Down1(100,100)@0", "Up1@0"}));
 }
 
+// A box's release that never came (let go outside every window, or taken by a
+// message box): the next press of that button ends the capture, so the click
+// on a picture after it is not lost to the box.
+TEST(Form, APressEndsACaptureWhoseReleaseWasLost) {
+    Board b;
+    b.press(3000, 700, 1);
+    b.press(1200, 1200, 1);
+    b.release(1200, 1200, 1);
+    EXPECT_EQ(b.clicks, (Log{"Down1(500,200)@0", "Front@0"}));
+}
+
 TEST(Form, HiddenTextBoxTakesNoMouse) {
     Board b;
     b.form->get<TextBox>("Box").Visible = false;
@@ -153,7 +164,16 @@ TEST(Form, SelectingAnOptionDeselectsTheRestOfTheFormAndRaisesClick) {
     app.click(f.get<OptionButton>("Choice", 1));
     EXPECT_TRUE(f.get<OptionButton>("Choice", 1).Value);
     EXPECT_FALSE(f.get<OptionButton>("Third").Value);
+    // By mouse, on the release over the same button, as a click.
     app.mousePress(f, 150, 150, 1);
+    EXPECT_FALSE(f.get<OptionButton>("Choice", 0).Value);
+    app.mouseRelease(f, 150, 1500, 1);  // released off the button: nothing chosen
+    EXPECT_FALSE(f.get<OptionButton>("Choice", 0).Value);
+    app.mousePress(f, 150, 150, 2);
+    app.mouseRelease(f, 150, 150, 2);  // the right button chooses nothing
+    EXPECT_FALSE(f.get<OptionButton>("Choice", 0).Value);
+    app.mousePress(f, 150, 150, 1);
+    app.mouseRelease(f, 200, 250, 1);
     EXPECT_TRUE(f.get<OptionButton>("Choice", 0).Value);
     EXPECT_FALSE(f.get<OptionButton>("Choice", 1).Value);
     app.click(f.get<OptionButton>("Third"));  // hidden: cannot be chosen

@@ -2,6 +2,7 @@
 // time only; nothing sleeps.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <tuple>
 
 #include "runtime/core/scheduler.h"
@@ -160,6 +161,25 @@ TEST(Scheduler, AFormBehindAnotherKeepsTickingAndItsChangesAreMarked) {
     const auto dirty = back.takeDirty();
     ASSERT_TRUE(dirty);
     EXPECT_TRUE(dirty->contains(100, 100) && dirty->contains(399, 399));
+}
+
+// Time never overflows: a wait past the end of the clock stops at its end, and
+// a tick that would fall beyond it never comes.
+TEST(Scheduler, TheClockStopsAtItsEnd) {
+    constexpr Application::Millis End = std::numeric_limits<Application::Millis>::max();
+    Clocked c({{"T", 100, false}});
+    c.app.advance(1);
+    c.app.advance(End);
+    EXPECT_EQ(c.app.now(), End);
+    c.timer("T").Enabled = true;
+    EXPECT_EQ(c.app.nextDeadline(), std::nullopt);
+
+    Scheduler s;
+    s.arm(c.timer("T"), End - 150, 100);
+    EXPECT_EQ(s.takeDue(End - 51), nullptr);
+    EXPECT_EQ(s.takeDue(End - 50), &c.timer("T"));
+    EXPECT_EQ(s.nextDeadline(), std::nullopt);
+    EXPECT_EQ(s.takeDue(End), nullptr);
 }
 
 }  // namespace

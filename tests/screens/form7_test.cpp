@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "exercise_driver.h"
+#include "screens/Form7.h"
 
 namespace kestrav::testing {
 namespace {
@@ -280,6 +281,25 @@ TEST(Form7Replay, AnOvertakenFirstRowRunFillsOnlyItsOwnRow) {
     m.d.click("Form7", "Image27", 1);
     EXPECT_EQ(m.member(1), 16);  // the first pass's answer
     EXPECT_TRUE(m.visible("Image28"));
+}
+
+// The diagram screen's loops read b(1) ... b(10); any other index is a fault.
+TEST(Form7Members, BReadsTheRowMembersOneToTenOnly) {
+    ExerciseDriver d;
+    Form7& form = d.app.form<Form7>();
+    form.b3 = 19;
+    form.b10 = 28;
+    EXPECT_EQ(form.b(3), 19);
+    EXPECT_EQ(form.b(10), 28);
+    EXPECT_EQ(form.b(1), 0);
+    for (int i : {0, 11, -1}) {
+        try {
+            (void)form.b(i);
+            ADD_FAILURE() << "b(" << i << ") read a value";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::IndexOutOfRange) << i;
+        }
+    }
 }
 
 // The length as the screen computes it, operation by operation, to 15 digits.
