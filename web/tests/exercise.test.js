@@ -1,0 +1,113 @@
+// The whole exercise in Chromium, as a student does it, checked value for value
+// against the same student's run headless in virtual time: with the separators
+// of an English and of a Bulgarian browser, and once with the page frozen in
+// the middle of a sequence (a tab in the background, a laptop asleep).
+import assert from 'node:assert/strict';
+import { after, before, describe, it } from 'node:test';
+
+import { launch } from './support/browser.js';
+import { doExercise, photographs, picturesShown, recordPictures } from './support/exercise.js';
+import { serve } from './support/server.js';
+import { boxes, click, expectedRun, points } from './support/student.js';
+
+let server;
+let browser;
+before(async () => {
+  server = await serve();
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+async function openExercise(locale) {
+  const context = await browser.newContext({ locale, viewport: { width: 1400, height: 1000 } });
+  await recordPictures(context);
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.goto(server.url);
+  return { context, page, errors };
+}
+
+// Everything the diagram screen and the screens beneath it show, as the
+// headless run shows it; then the finishing picture ends the exercise.
+async function checkDiagramAndFinish(page, expected) {
+  assert.deepEqual(await boxes(page), expected.forms);
+  assert.deepEqual(await points(page), expected.points);
+  await click(page, 'Form8', 'Image6');
+  await page.locator('#ended-normal').waitFor({ state: 'visible', timeout: 5_000 });
+  assert.equal(await page.locator('#ended-error').isVisible(), false);
+  assert.equal(await page.locator('[data-form]').count(), 0);
+}
+
+// Each row's sequences play in real time: 39 ticks of 500 ms for the first, 11 for the others.
+function checkRealTime(took) {
+  took.forEach((ms, row) => assert.ok(ms >= (row === 0 ? 19_400 : 5_400), `row ${row + 1}'s sequences took ${ms} ms`));
+}
+
+// The undisturbed run's measurement pictures, for the frozen run to match.
+let undisturbed;
+const undisturbedPictures = new Promise((resolve, reject) => { undisturbed = { resolve, reject }; });
+undisturbedPictures.catch(() => {}); // a failed run is reported by its own test
+
+describe('the whole exercise in the browser', { concurrency: true, timeout: 240_000 }, () => {
+  const runs = [
+    { locale: 'en-US', number: '1234', decimal: '.', group: ',' },
+    { locale: 'bg-BG', number: '5678', decimal: ',', group: '\u00a0' },
+  ];
+  for (const { locale, number, decimal, group } of runs) {
+    it(`student ${number} with the '${decimal}' separator of ${locale}, to the end`, async () => {
+      const expected = await expectedRun(number, decimal, group);
+      const { context, page, errors } = await openExercise(locale);
+      try {
+        checkRealTime(await doExercise(page, expected));
+        if (locale === 'en-US') undisturbed.resolve((await picturesShown(page, 'Form7')).map((p) => p.name));
+        await checkDiagramAndFinish(page, expected);
+        assert.deepEqual(errors, []);
+      } catch (e) {
+        undisturbed.reject(new Error('the undisturbed run failed'));
+        throw e;
+      } finally {
+        await context.close();
+      }
+    });
+  }
+
+  it('a page frozen for 3 s during a sequence goes on where it stopped, to the same end', async () => {
+    const expected = await expectedRun('3090', '.', ',');
+    const { context, page, errors } = await openExercise('en-US');
+    // Headless Chromium keeps every page visible and will not freeze a visible
+    // one, so the page's event loop is stopped through the debugger instead:
+    // no timer fires meanwhile, and the late one comes when the page goes on.
+    const cdp = await context.newCDPSession(page);
+    const freeze = async () => {
+      await page.locator('[data-form="Form7"] [data-control="Image17"]:not(.off)').waitFor({ state: 'attached' });
+      await cdp.send('Debugger.enable');
+      const paused = new Promise((resolve) => cdp.once('Debugger.paused', resolve));
+      await cdp.send('Debugger.pause');
+      await paused;
+      await new Promise((resolve) => setTimeout(resolve, 3_000));
+      await cdp.send('Debugger.resume');
+      await cdp.send('Debugger.disable');
+    };
+    try {
+      await doExercise(page, expected, { duringSequence: (row) => (row === 1 ? freeze() : undefined) });
+      const pictures = await picturesShown(page, 'Form7');
+      // Every frame once, in the order of an undisturbed run: nothing skipped or played twice.
+      assert.deepEqual(pictures.map((p) => p.name), await undisturbedPictures);
+      // No two frames in one moment: the late tick moved the sequence by one frame.
+      const frames = pictures.filter((p) => photographs.has(p.name));
+      const moments = new Set(frames.map((p) => p.moment));
+      assert.equal(moments.size, frames.length, 'two frames of a sequence were shown in the same task');
+      // The freeze did stop the sequence: one frame stayed for the whole 3 s.
+      const gaps = frames.slice(1).map((p, i) => p.at - frames[i].at);
+      assert.ok(Math.max(...gaps) >= 3_000, `the longest frame lasted ${Math.max(...gaps)} ms`);
+      await checkDiagramAndFinish(page, expected);
+      assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+});
