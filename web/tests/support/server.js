@@ -3,6 +3,7 @@
 import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 
 export const types = {
   '.html': 'text/html; charset=utf-8',
@@ -16,10 +17,11 @@ export const types = {
   '.webmanifest': 'application/manifest+json',
 };
 
-export const siteDir = path.resolve(import.meta.dirname, '../../../build-web/site');
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const siteDir = path.resolve(here, '../../../build-web/site');
 
 // Serves `root` under `mount` (e.g. "/kurs/kestrav/"), and `extra` files given
-// by their path under the mount and their text; resolves to { url, close }.
+// by their path under the mount and their content (text or bytes); resolves to { url, close }.
 export function serve(root = siteDir, mount = '/kurs/kestrav/', extra = {}) {
   const server = http.createServer((req, res) => {
     const url = new URL(req.url, 'http://localhost');
@@ -33,7 +35,7 @@ export function serve(root = siteDir, mount = '/kurs/kestrav/', extra = {}) {
       return;
     }
     let file = path.join(root, decodeURIComponent(url.pathname.slice(mount.length)));
-    if (!file.startsWith(root)) {
+    if (file !== root && !file.startsWith(root + path.sep)) {
       res.writeHead(403).end();
       return;
     }
