@@ -3,6 +3,7 @@
 // on the desktop), real keys into text boxes, and what the boxes show.
 import { execFile } from 'node:child_process';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
 
 const control = (form, name) => `[data-form="${form}"] [data-control="${name}"]`;
@@ -54,7 +55,7 @@ export function points(page) {
 
 // The same student's run, headless in virtual time (tests/web/expected_run.cpp).
 export const expectedRunTool = process.env.KESTRAV_EXPECTED_RUN
-  || path.resolve(import.meta.dirname, '../../../build/tests/web/kestrav-expected-run');
+  || path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../../build/tests/web/kestrav-expected-run');
 
 export async function expectedRun(number, decimal, group) {
   const { stdout } = await promisify(execFile)(expectedRunTool, [number, decimal, group]);
