@@ -105,11 +105,12 @@ void printRun(ExerciseDriver& d, const std::string& number, const Answers& a) {
         }
         out << "}";
     }
-    // The diagram's points where the page places them, in pixels of the form.
+    // The diagram's points: the bounds of each circle, in pixels of the form.
     out << "},\"points\":[";
     for (int row = 0; row < 10; ++row) {
-        const Shape& point = d.shape("Form8", "Shape1", row);
-        out << (row ? "," : "") << "{\"left\":" << pixelsOf(point.Left) << ",\"top\":" << pixelsOf(point.Top) << "}";
+        const Rect r = d.shape("Form8", "Shape1", row).bounds();
+        out << (row ? "," : "") << "{\"left\":" << pixelsOf(r.left) << ",\"top\":" << pixelsOf(r.top)
+            << ",\"width\":" << pixelsOf(r.width) << ",\"height\":" << pixelsOf(r.height) << "}";
     }
     out << "]}\n";
     std::cout << out.str();

@@ -8,7 +8,7 @@ import { after, before, describe, it } from 'node:test';
 import { launch } from './support/browser.js';
 import { doExercise, photographs, picturesShown, recordPictures } from './support/exercise.js';
 import { serve } from './support/server.js';
-import { boxes, click, expectedRun, points } from './support/student.js';
+import { boxes, click, expectedRun, pointCentres } from './support/student.js';
 
 let server;
 let browser;
@@ -35,7 +35,13 @@ async function openExercise(locale) {
 // headless run shows it; then the finishing picture ends the exercise.
 async function checkDiagramAndFinish(page, expected) {
   assert.deepEqual(await boxes(page), expected.forms);
-  assert.deepEqual(await points(page), expected.points);
+  // Each point centred where the diagram puts it, within the half pixel of centring a circle.
+  const centres = await pointCentres(page);
+  expected.points.forEach((p, row) => {
+    const [x, y] = [p.left + p.width / 2, p.top + p.height / 2];
+    assert.ok(Math.abs(centres[row].x - x) <= 0.5 && Math.abs(centres[row].y - y) <= 0.5,
+      `point ${row + 1} centred at (${centres[row].x}, ${centres[row].y}), not (${x}, ${y})`);
+  });
   await click(page, 'Form8', 'Image6');
   await page.locator('#ended-normal').waitFor({ state: 'visible', timeout: 5_000 });
   assert.equal(await page.locator('#ended-error').isVisible(), false);

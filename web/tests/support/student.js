@@ -45,11 +45,12 @@ export function boxes(page) {
   });
 }
 
-// The diagram's points where the page placed them, in pixels of the form.
-export function points(page) {
+// The centres of the diagram's points as the page draws them, in pixels of the form.
+export function pointCentres(page) {
   return page.evaluate(() => Array.from({ length: 10 }, (_, row) => {
     const e = document.querySelector(`[data-form="Form8"] [data-control="Shape1(${row})"]`);
-    return { left: parseInt(e.style.left, 10), top: parseInt(e.style.top, 10) };
+    const at = (name) => parseFloat(e.style[name]);
+    return { x: at('left') + at('width') / 2, y: at('top') + at('height') / 2 };
   }));
 }
 
