@@ -73,13 +73,21 @@
   const shiftCode = (e) => (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0);
 
   // ---- elements ----
-  function makeImage(d) {
+  // A picture, with its twin at twice the size for high-density screens; where
+  // the twin cannot be had (offline, never fetched), the picture itself.
+  function pictureElement(name, className) {
     const img = document.createElement('img');
-    img.src = `pictures/${d.picture}.jpg`;
+    img.src = `pictures/${name}.jpg`;
+    img.srcset = `pictures/${name}.jpg 1x, pictures/2x/${name}.jpg 2x`;
+    img.addEventListener('error', () => { if (img.hasAttribute('srcset')) img.removeAttribute('srcset'); });
     img.alt = '';
     img.draggable = false;
-    img.className = 'picture';
+    img.className = className;
     return img;
+  }
+
+  function makeImage(d) {
+    return pictureElement(d.picture, 'picture');
   }
 
   function makeTextBox(id, index, d) {
@@ -213,12 +221,7 @@
       place(client, 0, 0, form.width, form.height);
       client.style.position = 'relative';
       if (form.background) {
-        const back = document.createElement('img');
-        back.className = 'background';
-        back.src = `pictures/${form.background}.jpg`;
-        back.alt = '';
-        back.draggable = false;
-        client.append(back);
+        client.append(pictureElement(form.background, 'background'));
       }
 
       const count = form.controls.length;

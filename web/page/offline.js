@@ -4,8 +4,14 @@
 
 if ('serviceWorker' in navigator && window.isSecureContext) {
   window.addEventListener('load', () => {
-    navigator.serviceWorker.register('sw.js').catch(() => {
-      // Without it the exercise still runs; it only needs the network next time.
-    });
+    navigator.serviceWorker.register('sw.js')
+      .then(() => navigator.serviceWorker.ready)
+      .then((registration) => {
+        // A high-density screen keeps the sharper pictures for offline use too.
+        if (window.devicePixelRatio > 1 && registration.active) registration.active.postMessage('high-density');
+      })
+      .catch(() => {
+        // Without it the exercise still runs; it only needs the network next time.
+      });
   });
 }

@@ -108,3 +108,29 @@ test('a new version served replaces the cached one on the next visit', async () 
     fs.rmSync(dir, { recursive: true, force: true });
   }
 });
+
+test('a high-density screen gets the pictures at twice the size, offline too', async () => {
+  const server = await serve(siteDir);
+  const context = await browser.newContext({ deviceScaleFactor: 2 });
+  try {
+    const page = await context.newPage();
+    await page.goto(server.url);
+    await page.waitForSelector('[data-form="Form1"]');
+    await controlled(page);
+    // The page asks the worker to keep every twin; wait until the last one is kept.
+    const kept = () => page.evaluate(async () => {
+      const keys = await caches.keys();
+      const cache = await caches.open(keys.find((k) => k.startsWith('kestrav-')));
+      return !!(await cache.match('pictures/2x/Form8.jpg'));
+    });
+    for (let i = 0; i < 120 && !(await kept()); ++i) await page.waitForTimeout(500);
+    await context.setOffline(true);
+    await page.reload();
+    await titleScreenTakesANumber(page);
+    const sources = await page.$$eval('[data-form="Form4"] img:not(.off)', (imgs) => imgs.map((i) => i.currentSrc));
+    assert.ok(sources.length > 0 && sources.every((s) => s.includes('/pictures/2x/')), sources.join('\n'));
+  } finally {
+    await context.close();
+    await server.close();
+  }
+});
