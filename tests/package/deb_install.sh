@@ -72,6 +72,11 @@ dpkg_retrying -i "$deb" || fail "dpkg -i $deb failed"
 INSTALLED_HERE=1
 installed || fail "dpkg -i ended but kestrav is not installed"
 
+# The installed program tells its version without a display: the package's.
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/bin/kestrav --version 2>&1)
+[ "$version" = "kestrav $(dpkg-deb -f "$deb" Version)" ] ||
+    fail "kestrav --version says '$version', the package is $(dpkg-deb -f "$deb" Version)"
+
 # Started as a menu does: the entry's Exec, looked up in the system's PATH.
 entry=/usr/share/applications/$ID.desktop
 [ -f "$entry" ] || fail "no menu entry $entry after installing"
