@@ -21,8 +21,10 @@ after(async () => {
   await server?.close();
 });
 
-async function openExercise(locale) {
-  const context = await browser.newContext({ locale, viewport: { width: 1400, height: 1000 } });
+const roomy = { width: 1400, height: 1000 };
+
+async function openExercise(locale, viewport = roomy) {
+  const context = await browser.newContext({ locale, viewport });
   await recordPictures(context);
   const page = await context.newPage();
   const errors = [];
@@ -59,16 +61,21 @@ const undisturbedPictures = new Promise((resolve, reject) => { undisturbed = { r
 undisturbedPictures.catch(() => {}); // a failed run is reported by its own test
 
 describe('the whole exercise in the browser', { concurrency: true, timeout: 240_000 }, () => {
+  // The Bulgarian run on a 1366 x 768 laptop, where the page scales the forms down.
   const runs = [
-    { locale: 'en-US', number: '1234', decimal: '.', group: ',' },
-    { locale: 'bg-BG', number: '5678', decimal: ',', group: '\u00a0' },
+    { locale: 'en-US', number: '1234', decimal: '.', group: ',', viewport: roomy },
+    { locale: 'bg-BG', number: '5678', decimal: ',', group: '\u00a0', viewport: { width: 1366, height: 768 } },
   ];
-  for (const { locale, number, decimal, group } of runs) {
-    it(`student ${number} with the '${decimal}' separator of ${locale}, to the end`, async () => {
+  for (const { locale, number, decimal, group, viewport } of runs) {
+    const screen = `${viewport.width} x ${viewport.height}`;
+    it(`student ${number} with the '${decimal}' separator of ${locale} on ${screen}, to the end`, async () => {
       const expected = await expectedRun(number, decimal, group);
-      const { context, page, errors } = await openExercise(locale);
+      const { context, page, errors } = await openExercise(locale, viewport);
       try {
         checkRealTime(await doExercise(page, expected));
+        // The small screen did scale the forms, and the clicks still landed.
+        const diagram = await page.locator('[data-form="Form8"]').boundingBox();
+        assert.equal(diagram.width < 949, viewport !== roomy, `the diagram is ${diagram.width} px wide`);
         if (locale === 'en-US') undisturbed.resolve((await picturesShown(page, 'Form7')).map((p) => p.name));
         await checkDiagramAndFinish(page, expected);
         assert.deepEqual(errors, []);
