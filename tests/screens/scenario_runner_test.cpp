@@ -2,6 +2,10 @@
 // scenario file worthless, so each kind of mismatch must be reported, with its line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
 #include "tools/scenario/scenario_runner.h"
 
 namespace kestrav::scenario {
@@ -77,10 +81,70 @@ TEST(ScenarioRunner, AMalformedFileRunsNoStep) {
                      "s:8: error: unknown property 'Colour' (Visible, Enabled, Value, Text, BorderStyle, FillStyle, "
                      "Left, Top, Interval)",
                      "s:9: error: unterminated quoted text", "s:10: error: 'repeat' without 'end'"}));
-    EXPECT_EQ(findings("").size(), 0u);
-    const auto missing = runScenario("/nonexistent/x.scn");
-    ASSERT_EQ(missing.findings.size(), 1u);
-    EXPECT_TRUE(missing.findings[0].error);
+}
+
+std::string repeated(const std::string& line, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += line;
+    return out;
+}
+
+// Hostile files: each is refused before any step runs, with one line that
+// names the line at fault, and in no more time or memory than the file's size.
+TEST(ScenarioRunner, FilesBeyondTheLanguagesLimitsAreRefusedInOneLine) {
+    const std::string longText = "type Form1.Text1 " + repeated("\"0123456789\"*100000 ", 2) + "\n";
+    const struct {
+        std::string script;
+        std::string reported;
+    } cases[] = {
+        {repeated("repeat 1\n", 50000) + "expect running\n" + repeated("end\n", 50000),
+         "s:17: error: repeat blocks nest at most 16 deep"},
+        {repeated("repeat 1\n", 1000), "s:17: error: repeat blocks nest at most 16 deep"},
+        {"expect running\n" + longText, "s:2: error: a text is at most 1000000 characters"},
+        {repeated("type Form1.Text1 \"0123456789\"*90000\n", 12),
+         "s:12: error: the file's texts come to more than 10000000 characters"},
+        {"wait 1\nwait 9223372036854775807\n", "s:2: error: wait needs milliseconds, 0 to 3600000"},
+        {"repeat 100001\nend\n", "s:1: error: repeat needs a count, 0 to 100000"},
+        {"repeat 100000\nrepeat 100000\nexpect running\nend\nend\n",
+         "s:3: error: the file runs more than 10000000 steps, repetitions counted"},
+        {"wait 1000\nrepeat 3600\nwait 1000\nend\n",
+         "s:3: error: the file waits more than 3600000 ms in all, repetitions counted"},
+        {"bog\x01\x1b[31m us\n", "s:1: error: unknown command 'bog\\x01\\x1B[31m'"},
+        {"expect running " + std::string(1000, 'x') + "\n",
+         "s:1: error: unexpected 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx'... (1000 bytes)"},
+        {"", "s:0: error: the file holds no command"},
+        {"# only a comment\n\n", "s:2: error: the file holds no command"},
+        {repeated("typo\n", 30), "s:21: error: too many errors; the rest of the file was not read"},
+    };
+    for (const auto& c : cases) {
+        const auto lines = findings(c.script);
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.reported), lines.end())
+            << c.reported << "\nreported first: " << (lines.empty() ? "nothing" : lines.front());
+        EXPECT_LE(lines.size(), 21u);
+    }
+    // A byte-order mark before the first command is no part of it.
+    EXPECT_EQ(findings("\xEF\xBB\xBF" "expect running\n"), Lines{});
+}
+
+TEST(ScenarioRunner, OnlyARegularFileWithinItsSizeIsRead) {
+    const auto tmp = std::filesystem::temp_directory_path();
+    const std::string big = (tmp / "kestrav-runner-big.scn").string();
+    std::ofstream(big) << "expect running # " << std::string(1 << 20, 'x') << "\n";
+    const struct {
+        std::string path;
+        std::string reported;
+    } cases[] = {
+        {"/nonexistent/x.scn", "/nonexistent/x.scn:0: error: no such file"},
+        {tmp.string(), tmp.string() + ":0: error: not a regular file"},
+        {big, big + ":0: error: the file is larger than 1048576 bytes"},
+    };
+    for (const auto& c : cases) {
+        const auto result = runScenario(c.path);
+        ASSERT_EQ(result.findings.size(), 1u) << c.path;
+        EXPECT_TRUE(result.findings[0].error);
+        EXPECT_EQ(result.findings[0].str(), c.reported);
+    }
+    std::filesystem::remove(big);
 }
 
 TEST(ScenarioRunner, TextsCommentsRestartsAndMouseSteps) {

@@ -4,12 +4,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
+#include <optional>
 
 #include "runtime/core/application.h"
 #include "screens/screens.h"
+#include "tools/scenario/scenario_limits.h"
 #include "tools/scenario/scenario_script.h"
 #include "tools/scenario/scenario_text.h"
 
@@ -288,12 +290,38 @@ ScenarioResult runScenarioText(const std::string& text, const std::string& name,
     return std::move(runner.result);
 }
 
-ScenarioResult runScenario(const std::string& path) {
+// The file's text, read up to its limit; an error message when it is not a
+// regular file, cannot be read whole, or is larger.
+std::optional<std::string> readScenarioFile(const std::string& path, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        error = std::filesystem::exists(path, ec) ? "not a regular file" : "no such file";
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in) return {{{path, 0, true, "error: cannot read the file"}}};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return runScenarioText(text.str(), path);
+    if (!in) {
+        error = "cannot open the file";
+        return std::nullopt;
+    }
+    std::string text(limits::FileBytes + 1, '\0');
+    in.read(text.data(), std::streamsize(text.size()));
+    if (in.bad()) {
+        error = "cannot read the file";
+        return std::nullopt;
+    }
+    text.resize(std::size_t(in.gcount()));
+    if (text.size() > limits::FileBytes) {
+        error = "the file is larger than " + std::to_string(limits::FileBytes) + " bytes";
+        return std::nullopt;
+    }
+    return text;
+}
+
+ScenarioResult runScenario(const std::string& path) {
+    std::string error;
+    const auto text = readScenarioFile(path, error);
+    if (!text) return {{{path, 0, true, "error: " + error}}};
+    return runScenarioText(*text, path);
 }
 
 }  // namespace kestrav::scenario

@@ -5,8 +5,10 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <limits>
 #include <cstdlib>
 
+#include "tools/scenario/scenario_limits.h"
 #include "tools/scenario/scenario_text.h"
 
 namespace kestrav::scenario {
@@ -122,7 +124,7 @@ std::optional<ValueKind> propertyKind(std::string_view property) {
     return std::nullopt;
 }
 
-constexpr std::array errorKinds{"Overflow", "IndexOutOfRange", "DivisionByZero", "TypeMismatch"};
+constexpr std::array errorKinds{"Overflow", "IndexOutOfRange", "DivisionByZero", "TypeMismatch", "InternalError"};
 
 class Parser {
 public:
@@ -160,7 +162,8 @@ public:
         if (verb == "wait") {
             step.verb = Verb::Wait;
             const auto ms = wholeNumber(nextWord(rest));
-            if (!ms || *ms < 0) return fail("wait needs milliseconds, 0 or more");
+            if (!ms || *ms < 0 || *ms > limits::VirtualTime)
+                return fail("wait needs milliseconds, 0 to " + std::to_string(limits::VirtualTime));
             step.number = *ms;
             return nothingMore(rest);
         }
@@ -171,12 +174,13 @@ public:
         if (verb == "repeat") {
             step.verb = Verb::Repeat;
             const auto count = wholeNumber(nextWord(rest));
-            if (!count || *count < 0) return fail("repeat needs a count, 0 or more");
+            if (!count || *count < 0 || *count > limits::RepeatCount)
+                return fail("repeat needs a count, 0 to " + std::to_string(limits::RepeatCount));
             step.number = *count;
             return nothingMore(rest);
         }
         if (verb == "expect") return expect(rest, step);
-        return fail("unknown command '" + std::string(verb) + "'");
+        return fail("unknown command " + describeWord(verb));
     }
 
     void setLine(int line) { line_ = line; }
@@ -188,12 +192,12 @@ private:
     }
 
     bool nothingMore(std::string_view rest) {
-        return rest.empty() || fail("unexpected '" + std::string(rest) + "'");
+        return rest.empty() || fail("unexpected " + describeWord(rest));
     }
 
     bool target(std::string_view word, Step& step) {
         return parseControlRef(word, step.control) ||
-               fail("expected FORM.CONTROL or FORM.CONTROL(INDEX), got '" + std::string(word) + "'");
+               fail("expected FORM.CONTROL or FORM.CONTROL(INDEX), got " + describeWord(word));
     }
 
     bool text(std::string_view rest, Text& out) {
@@ -225,8 +229,8 @@ private:
             step.verb = Verb::ExpectEnded;
             step.name = std::string(nextWord(rest));
             if (!step.name.empty() && std::find(errorKinds.begin(), errorKinds.end(), step.name) == errorKinds.end())
-                return fail("unknown error kind '" + step.name +
-                            "' (Overflow, IndexOutOfRange, DivisionByZero, TypeMismatch)");
+                return fail("unknown error kind " + describeWord(step.name) +
+                            " (Overflow, IndexOutOfRange, DivisionByZero, TypeMismatch, InternalError)");
             return nothingMore(rest);
         }
         const auto firstDot = subject.find('.');
@@ -246,8 +250,8 @@ private:
         step.name = std::string(subject.substr(lastDot + 1));
         const auto kind = propertyKind(step.name);
         if (!kind)
-            return fail("unknown property '" + step.name +
-                        "' (Visible, Enabled, Value, Text, BorderStyle, FillStyle, Left, Top, Interval)");
+            return fail("unknown property " + describeWord(step.name) +
+                        " (Visible, Enabled, Value, Text, BorderStyle, FillStyle, Left, Top, Interval)");
         const auto value = nextWordOrText(rest, *kind);
         switch (*kind) {
             case ValueKind::Boolean:
@@ -298,11 +302,56 @@ private:
 
 }  // namespace
 
+namespace {
+
+long long saturatingMultiply(long long a, long long b) {
+    if (a != 0 && b > std::numeric_limits<long long>::max() / a) return std::numeric_limits<long long>::max();
+    return a * b;
+}
+
+// The steps performed and the time waited once repetitions are counted; the
+// first step that takes either past its limit is reported.
+struct Totals {
+    long long steps = 0, time = 0;
+
+    bool add(const std::vector<Step>& body, long long times, std::vector<ParseError>& errors) {
+        for (const Step& step : body) {
+            if (step.verb == Verb::Repeat) {
+                if (!add(step.body, saturatingMultiply(times, step.number), errors)) return false;
+                continue;
+            }
+            steps += times;
+            if (step.verb == Verb::Wait) time += saturatingMultiply(times, step.number);
+            if (steps > limits::StepsRun) {
+                errors.push_back({step.line, "the file runs more than " + std::to_string(limits::StepsRun) +
+                                                 " steps, repetitions counted"});
+                return false;
+            }
+            if (time > limits::VirtualTime) {
+                errors.push_back({step.line, "the file waits more than " + std::to_string(limits::VirtualTime) +
+                                                 " ms in all, repetitions counted"});
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
 std::vector<Step> parseScript(std::string_view source, std::vector<ParseError>& errors) {
     std::vector<Step> steps;
     std::vector<Step*> open;  // the repeat blocks being filled, innermost last
     Parser parser(errors);
     int lineNumber = 0;
+    std::size_t textLength = 0;
+    if (source.starts_with("\xEF\xBB\xBF")) source.remove_prefix(3);  // a UTF-8 byte-order mark
+    const std::size_t errorsBefore = errors.size();
+    auto tooMany = [&] {
+        if (errors.size() - errorsBefore < limits::ErrorsListed) return false;
+        errors.push_back({lineNumber, "too many errors; the rest of the file was not read"});
+        return true;
+    };
     while (!source.empty()) {
         const auto newline = source.find('\n');
         std::string_view line = source.substr(0, newline);
@@ -310,6 +359,7 @@ std::vector<Step> parseScript(std::string_view source, std::vector<ParseError>& 
         ++lineNumber;
         line = trim(withoutComment(line));
         if (line.empty()) continue;
+        if (tooMany()) return {};
         parser.setLine(lineNumber);
 
         auto& into = open.empty() ? steps : open.back()->body;
@@ -323,10 +373,30 @@ std::vector<Step> parseScript(std::string_view source, std::vector<ParseError>& 
         Step step;
         step.line = lineNumber;
         if (!parser.parse(line, step)) continue;
+        textLength += step.text.size();
+        if (const Text* expected = std::get_if<Text>(&step.expected)) textLength += expected->size();
+        if (textLength > limits::TotalTextLength) {
+            errors.push_back({lineNumber, "the file's texts come to more than " +
+                                              std::to_string(limits::TotalTextLength) + " characters"});
+            return {};
+        }
+        if (step.verb == Verb::Repeat && open.size() >= std::size_t(limits::NestingDepth)) {
+            errors.push_back({lineNumber, "repeat blocks nest at most " + std::to_string(limits::NestingDepth) +
+                                              " deep"});
+            return {};
+        }
         into.push_back(std::move(step));
         if (into.back().verb == Verb::Repeat) open.push_back(&into.back());
     }
-    for (const Step* unclosed : open) errors.push_back({unclosed->line, "'repeat' without 'end'"});
+    for (const Step* unclosed : open) {
+        if (tooMany()) return {};
+        errors.push_back({unclosed->line, "'repeat' without 'end'"});
+    }
+    if (errors.size() == errorsBefore) {
+        if (steps.empty()) errors.push_back({lineNumber, "the file holds no command"});
+        Totals totals;
+        totals.add(steps, 1, errors);
+    }
     return steps;
 }
 

@@ -17,6 +17,11 @@
 //   expect Form1.k1 4                 a public member: Integer, or text
 //   expect Form4 loaded | expect Form4 unloaded
 //   expect running | expect ended | expect ended TypeMismatch
+//
+// Limits (scenario_limits.h): a file of at most 1 MiB, repeat blocks nested at
+// most 16 deep with counts up to 100000, texts of at most 1000000 characters
+// (10000000 in all), and at most 10000000 steps and one hour of waiting once
+// repetitions are counted. A file beyond them, or holding no command, is an error.
 #include <optional>
 #include <string>
 #include <string_view>

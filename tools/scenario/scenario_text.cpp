@@ -1,5 +1,7 @@
 #include "tools/scenario/scenario_text.h"
 
+#include "tools/scenario/scenario_limits.h"
+
 #include <cctype>
 #include <charconv>
 #include <cstdio>
@@ -112,7 +114,7 @@ std::optional<Text> parseTextArgument(std::string_view rest, std::string& error)
     if (rest.front() != '"') {
         auto text = utf8ToText(rest);
         if (!text) error = "text is not valid UTF-8";
-        return text;
+        return text;  // no longer than the file, which is limited
     }
     Text out;
     std::size_t pos = 0;
@@ -134,9 +136,30 @@ std::optional<Text> parseTextArgument(std::string_view rest, std::string& error)
             }
             pos = std::size_t(end - rest.data());
         }
+        if (!piece->empty() && std::size_t(times) > (limits::TextLength - out.size()) / piece->size()) {
+            error = "a text is at most " + std::to_string(limits::TextLength) + " characters";
+            return std::nullopt;
+        }
         for (long long i = 0; i < times; ++i) out += *piece;
         while (pos < rest.size() && std::isspace(static_cast<unsigned char>(rest[pos]))) ++pos;
     }
+    return out;
+}
+
+std::string describeWord(std::string_view word) {
+    std::string out = "'";
+    for (std::size_t i = 0; i < word.size() && i < limits::WordShown; ++i) {
+        const auto c = static_cast<unsigned char>(word[i]);
+        if (c >= 0x20 && c < 0x7F) {
+            out += char(c);
+        } else {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02X", unsigned(c));
+            out += buf;
+        }
+    }
+    out += '\'';
+    if (word.size() > limits::WordShown) out += "... (" + std::to_string(word.size()) + " bytes)";
     return out;
 }
 

@@ -19,5 +19,8 @@ std::optional<Text> parseTextArgument(std::string_view rest, std::string& error)
 
 // A quoted, escaped rendering for messages; very long texts are cut short.
 std::string describeText(const Text& text);
+// A word of the file as an error message quotes it: 'word', cut short, with
+// control and non-ASCII bytes written as \xNN.
+std::string describeWord(std::string_view word);
 
 }  // namespace kestrav::scenario
