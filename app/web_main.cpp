@@ -1,15 +1,37 @@
 // The entry point of the browser build: the page calls kestrav_start() with the
 // browser language's number separators; the start form is shown and the
-// browser's event loop runs the exercise from then on.
+// browser's event loop runs the exercise from then on. The diagram screen's
+// window offers the results page, as SVG to download or to print.
 #include <emscripten/emscripten.h>
 
 #include "runtime/core/application.h"
+#include "runtime/core/page_svg.h"
 #include "runtime/web/web_binding.h"
+#include "screens/Form8.h"
+#include "screens/results_page.h"
 #include "screens/screens.h"
 
 namespace {
 kestrav::Application* application = nullptr;
 kestrav::web::WebBinding* binding = nullptr;
+
+// The results page, with a file name from the student number's letters and digits.
+std::optional<kestrav::web::Document> resultsPage(const std::string& date) {
+    const auto results = kestrav::ReadResults(*application, date);
+    if (!results) return std::nullopt;  // the screen has not written its values yet
+    std::string number;
+    for (const char c : results->number)
+        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) number += c;
+    return kestrav::web::Document{"kestrav-" + (number.empty() ? std::string("rezultati") : number) + ".svg",
+                                  "image/svg+xml", kestrav::page::PageSvg(kestrav::ResultsPage(*results))};
+}
+
+void addResultsCommands(kestrav::web::WebBinding& web) {
+    using Action = kestrav::web::FormCommand::Action;
+    web.addFormCommand(kestrav::Form8::Name, {"Запази резултатите…", 's', Action::Download, resultsPage});
+    web.addFormCommand(kestrav::Form8::Name, {"Отпечатай резултатите (или запази като PDF)…", 'p', Action::Print,
+                                              resultsPage});
+}
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE void kestrav_start(int decimalSeparator, int groupSeparator) {
@@ -17,6 +39,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void kestrav_start(int decimalSeparator, int gro
     application = new kestrav::Application;
     kestrav::registerScreens(*application);
     binding = new kestrav::web::WebBinding(*application);
+    addResultsCommands(*binding);
     application->regional.decimalSeparator = char16_t(decimalSeparator);
     application->regional.groupSeparator = char16_t(groupSeparator);
     binding->deliver([] { application->start(kestrav::StartForm); });

@@ -75,4 +75,11 @@ EMSCRIPTEN_KEEPALIVE void kestrav_close(int formId) {
     });
 }
 
+// A command of the form's window (its context menu or shortcut); `date` is
+// today's date as the page writes it, UTF-8.
+EMSCRIPTEN_KEEPALIVE void kestrav_command(int formId, int index, const char* date) {
+    WebBinding* binding = WebBinding::active();
+    if (binding && date) binding->runCommand(formId, index, date);
+}
+
 }  // extern "C"

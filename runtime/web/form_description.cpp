@@ -66,7 +66,7 @@ void describeControl(JsonWriter& json, const Control& c) {
 
 }  // namespace
 
-std::string describeForm(const Form& form, int id) {
+std::string describeForm(const Form& form, int id, const std::vector<FormCommand>& commands) {
     JsonWriter json;
     json.beginObject();
     json.field("id", id).field("name", form.name()).field("caption", form.caption());
@@ -84,6 +84,10 @@ std::string describeForm(const Form& form, int id) {
     const auto& controls = form.controls();
     for (const Control* c : form.tabOrder())
         json.value(int(std::find(controls.begin(), controls.end(), c) - controls.begin()));
+    json.endArray();
+    json.key("commands").beginArray();
+    for (const FormCommand& command : commands)
+        json.beginObject().field("label", command.label).field("key", std::string(1, command.key)).endObject();
     json.endArray();
     json.endObject();
     return json.str();

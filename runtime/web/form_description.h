@@ -5,11 +5,14 @@
 // What changes while the form is loaded (visibility, geometry, text, values)
 // is sent by the binding's refresh.
 #include <string>
+#include <vector>
 
 #include "runtime/core/form.h"
+#include "runtime/web/form_command.h"
 
 namespace kestrav::web {
 
-std::string describeForm(const Form& form, int id);
+// `commands`: the program's commands on this form's window, by label and key.
+std::string describeForm(const Form& form, int id, const std::vector<FormCommand>& commands);
 
 }  // namespace kestrav::web

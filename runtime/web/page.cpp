@@ -13,6 +13,9 @@ EM_JS(void, js_setText, (int form, int control, const char16_t* text, int length
 });
 EM_JS(void, js_errorRaised, (const char* message), { Module.page.errorRaised(UTF8ToString(message)); });
 EM_JS(void, js_ended, (), { Module.page.ended(); });
+EM_JS(void, js_document, (const char* action, const char* fileName, const char* mimeType, const char* content), {
+    Module.page.document(UTF8ToString(action), UTF8ToString(fileName), UTF8ToString(mimeType), UTF8ToString(content));
+});
 // clang-format on
 
 namespace kestrav::web::page {
@@ -28,5 +31,8 @@ void setText(int form, int control, const Text& text) {
 }
 void errorRaised(const std::string& message) { js_errorRaised(message.c_str()); }
 void ended() { js_ended(); }
+void document(const char* action, const Document& d) {
+    js_document(action, d.fileName.c_str(), d.mimeType.c_str(), d.content.c_str());
+}
 
 }  // namespace kestrav::web::page

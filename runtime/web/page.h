@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runtime/core/value_types.h"
+#include "runtime/web/form_command.h"
 
 namespace kestrav::web::page {
 
@@ -14,5 +15,7 @@ void update(const std::string& changes);
 void setText(int form, int control, const Text& text);
 void errorRaised(const std::string& message);
 void ended();
+// A document a form's command made: `action` is "download" or "print".
+void document(const char* action, const Document& document);
 
 }  // namespace kestrav::web::page

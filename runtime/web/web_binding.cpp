@@ -156,10 +156,25 @@ void WebBinding::arm() {
         wait, this);
 }
 
+void WebBinding::addFormCommand(const std::string& formName, FormCommand command) {
+    commands_[formName].push_back(std::move(command));
+}
+
+void WebBinding::runCommand(int formId, int index, const std::string& date) {
+    const Form* form = this->form(formId);
+    if (!form) return;
+    const auto commands = commands_.find(form->name());
+    if (commands == commands_.end() || index < 0 || std::size_t(index) >= commands->second.size()) return;
+    const FormCommand& command = commands->second[std::size_t(index)];
+    if (const auto document = command.make(date))
+        page::document(command.action == FormCommand::Action::Print ? "print" : "download", *document);
+}
+
 void WebBinding::formLoaded(Form& form) {
     const int id = nextId_++;
     windows_.push_back(Window{&form, id, std::vector<Shown>(form.controls().size())});
-    page::formLoaded(describeForm(form, id));
+    const auto commands = commands_.find(form.name());
+    page::formLoaded(describeForm(form, id, commands == commands_.end() ? std::vector<FormCommand>{} : commands->second));
 }
 
 void WebBinding::formShown(Form& form) {

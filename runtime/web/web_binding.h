@@ -10,9 +10,12 @@
 //
 // The page draws and reports input; it holds no rule of the exercise.
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "runtime/core/application.h"
+#include "runtime/web/form_command.h"
 
 namespace kestrav::web {
 
@@ -36,6 +39,11 @@ public:
     Control* control(int formId, int index) const;
     // The element of a text box now holds `text` (typed, pasted, undone).
     void elementHolds(int formId, int index, const Text& text);
+
+    // Adds a command to the windows of the form named `formName`.
+    void addFormCommand(const std::string& formName, FormCommand command);
+    // Runs a form's command; the page receives its document, if it makes one.
+    void runCommand(int formId, int index, const std::string& date);
 
     void formLoaded(Form& form) override;
     void formShown(Form& form) override;
@@ -64,6 +72,7 @@ private:
 
     Application& app_;
     std::vector<Window> windows_;
+    std::map<std::string, std::vector<FormCommand>, std::less<>> commands_;
     int nextId_ = 1;
     double origin_;
     int timeout_ = 0;

@@ -246,7 +246,11 @@
         pending = { id: form.id, index: -1, target: client, code, width: form.width };
         module._kestrav_mouse(form.id, 1, x, y, code, shiftCode(e));
       });
-      client.addEventListener('contextmenu', (e) => { if (!e.target.closest('input')) e.preventDefault(); });
+      client.addEventListener('contextmenu', (e) => {
+        if (e.target.closest('input')) return;
+        e.preventDefault();
+        if (form.commands.length) openMenu(form.id, form.commands, e.clientX, e.clientY);
+      });
       frame.addEventListener('pointerdown', () => raise(windows.get(form.id)), true);
 
       frame.append(bar, client);
@@ -254,7 +258,7 @@
       frame.style.left = px(16 + step);
       frame.style.top = px(16 + step);
       desk.append(frame);
-      const w = { frame, client, elements, width: form.width, height: form.height, name: form.name };
+      const w = { frame, client, elements, width: form.width, height: form.height, name: form.name, commands: form.commands };
       windows.set(form.id, w);
       raise(w);
       fit();
@@ -310,6 +314,24 @@
       input.scrollLeft = 0;
     },
 
+    // A document a command made: saved as a file, or printed (where the
+    // browser's print dialog also saves it as PDF).
+    document(action, fileName, mimeType, content) {
+      if (action === 'download') {
+        const url = URL.createObjectURL(new Blob([content], { type: mimeType }));
+        const link = Object.assign(document.createElement('a'), { href: url, download: fileName });
+        document.body.append(link);
+        link.click();
+        link.remove();
+        setTimeout(() => URL.revokeObjectURL(url), 60_000);
+        return;
+      }
+      const sheet = document.getElementById('print-page');
+      sheet.innerHTML = content.replace(/^<\?xml[^>]*>\s*/, '');
+      window.addEventListener('afterprint', () => sheet.replaceChildren(), { once: true });
+      window.print();
+    },
+
     errorRaised(message) {
       reportedError = true;
       document.getElementById('error-message').textContent = message;
@@ -330,6 +352,69 @@
       else finish();
     },
   };
+
+  // ---- the program's commands on a form's window: context menu and shortcuts ----
+  function today() {
+    const d = new Date();
+    const two = (n) => String(n).padStart(2, '0');
+    return `${two(d.getDate())}.${two(d.getMonth() + 1)}.${d.getFullYear()}`;
+  }
+
+  function runCommand(id, index) {
+    if (!module) return;
+    const text = today();
+    const bytes = module.lengthBytesUTF8(text) + 1;
+    const date = module._malloc(bytes);
+    module.stringToUTF8(text, date, bytes);
+    module._kestrav_command(id, index, date);
+    module._free(date);
+  }
+
+  const menu = document.getElementById('menu');
+  function closeMenu() {
+    menu.hidden = true;
+    menu.replaceChildren();
+  }
+  function openMenu(id, commands, x, y) {
+    closeMenu();
+    commands.forEach((command, index) => {
+      const item = document.createElement('button');
+      item.type = 'button';
+      item.setAttribute('role', 'menuitem');
+      item.textContent = command.label;
+      item.addEventListener('click', () => {
+        closeMenu();
+        runCommand(id, index);
+      });
+      menu.append(item);
+    });
+    Object.assign(menu.style, { left: px(x), top: px(y) });
+    menu.hidden = false;
+    menu.firstChild.focus();
+  }
+  document.addEventListener('pointerdown', (e) => { if (!menu.hidden && !menu.contains(e.target)) closeMenu(); }, true);
+  menu.addEventListener('keydown', (e) => {
+    const items = [...menu.children];
+    const at = items.indexOf(document.activeElement);
+    if (e.key === 'Escape') closeMenu();
+    else if (e.key === 'ArrowDown') items[(at + 1) % items.length].focus();
+    else if (e.key === 'ArrowUp') items[(at + items.length - 1) % items.length].focus();
+    else return;
+    e.preventDefault();
+  });
+
+  // Ctrl+S and Ctrl+P (Cmd on a Mac) run the commands of the window the student works in.
+  document.addEventListener('keydown', (e) => {
+    if (!(e.ctrlKey || e.metaKey) || e.altKey || e.shiftKey) return;
+    const open = [...windows.entries()].filter(([, w]) => w.commands.length);
+    const [entry] = open.filter(([, w]) => w.frame.contains(document.activeElement))
+      .concat(open.sort((a, b) => Number(b[1].frame.style.zIndex) - Number(a[1].frame.style.zIndex)));
+    if (!entry) return;
+    const index = entry[1].commands.findIndex((c) => c.key === e.key.toLowerCase());
+    if (index < 0) return;
+    e.preventDefault();
+    runCommand(entry[0], index);
+  });
 
   // Releases go to the element that took the press, wherever the pointer is then.
   document.addEventListener('pointerup', (e) => {
