@@ -33,6 +33,24 @@ async function openExercise(locale, viewport = roomy) {
   return { context, page, errors };
 }
 
+// A row number held down with the right button fills its point; released
+// away from the box, the point is hollow again.
+async function holdRowNumber(page, name, row) {
+  const fill = () => page.locator(`[data-form="Form8"] [data-control="Shape1(${row})"]`)
+    .evaluate((e) => getComputedStyle(e).backgroundColor);
+  const hollow = await fill();
+  const box = await page.locator(`[data-form="Form8"] [data-control="${name}"]`).boundingBox();
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  await page.mouse.down({ button: 'right' });
+  await page.waitForFunction((was) => getComputedStyle(document.querySelector(
+    `[data-form="Form8"] [data-control="Shape1(${was.row})"]`)).backgroundColor !== was.hollow, { row, hollow });
+  assert.equal(await fill(), 'rgb(192, 192, 255)');
+  await page.mouse.move(box.x - 200, box.y + 100);
+  await page.mouse.up({ button: 'right' });
+  await page.waitForFunction((was) => getComputedStyle(document.querySelector(
+    `[data-form="Form8"] [data-control="Shape1(${was.row})"]`)).backgroundColor === was.hollow, { row, hollow });
+}
+
 // Everything the diagram screen and the screens beneath it show, as the
 // headless run shows it; then the finishing picture ends the exercise.
 async function checkDiagramAndFinish(page, expected) {
@@ -44,6 +62,7 @@ async function checkDiagramAndFinish(page, expected) {
     assert.ok(Math.abs(centres[row].x - x) <= 0.5 && Math.abs(centres[row].y - y) <= 0.5,
       `point ${row + 1} centred at (${centres[row].x}, ${centres[row].y}), not (${x}, ${y})`);
   });
+  await holdRowNumber(page, 'Text17', 5);
   await click(page, 'Form8', 'Image6');
   await page.locator('#ended-normal').waitFor({ state: 'visible', timeout: 5_000 });
   assert.equal(await page.locator('#ended-error').isVisible(), false);
