@@ -2,6 +2,7 @@
 
 #include "runtime/core/conversions.h"
 #include "screens/Form4.h"
+#include "screens/access_names.h"
 
 namespace kestrav {
 
@@ -46,6 +47,7 @@ void Form1::build() {
     Timer1->Tick = [this] { Timer1_Timer(); };
     Timer10 = &addTimer("Timer10", 500, true);
     Timer10->Tick = [this] { Timer10_Timer(); };
+    describe(Form1Access.form, Form1Access.controls);
 }
 
 // Takes the number once the box holds four or more characters ending in two

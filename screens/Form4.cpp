@@ -3,6 +3,7 @@
 #include "screens/Form1.h"
 #include "screens/Form5.h"
 #include "screens/Form6.h"
+#include "screens/access_names.h"
 
 namespace kestrav {
 
@@ -43,6 +44,7 @@ void Form4::build() {
     addImage("Image1", {0, 0, 13830, 10365}, "Form4_Image1");
 
     addTimer("Timer1", 50, true).Tick = [this] { Timer1_Timer(); };
+    describe(Form4Access.form, Form4Access.controls);
 }
 
 void Form4::Timer1_Timer() { Text2->Text = app().form<Form1>().nomer1; }

@@ -1,11 +1,13 @@
 #include "screens/Form5.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "runtime/core/conversions.h"
 #include "screens/Form1.h"
 #include "screens/Form7.h"
+#include "screens/access_names.h"
 #include "screens/answer.h"
 #include "screens/blink.h"
 
@@ -35,7 +37,6 @@ void Form5::build() {
         bool visible;
         const char16_t* text;
     };
-    // Tab order follows the rows: Text1 to Text9.
     static const BoxRow boxes[] = {
         {&Form5::Text1, "Text1", {615, 5565, 705, 315}, DataColour, shown, u""},
         {&Form5::Text2, "Text2", {4875, 5925, 750, 305}, DataColour, shown, u""},
@@ -47,18 +48,18 @@ void Form5::build() {
         {&Form5::Text8, "Text8", {12765, 4125, 600, 300}, AnswerColour, shown, u" "},
         {&Form5::Text9, "Text9", {4680, 9240, 600, 300}, AnswerColour, hidden, u""},
     };
-    int tabIndex = 0;
     for (const BoxRow& row : boxes) {
         TextBox& box = addTextBox(row.name, row.bounds);
         box.BackColor = row.backColor;
         box.Appearance = 0;
         box.BorderStyle = 1;
-        box.TabIndex = tabIndex++;
         box.Text = Text(row.text);
         box.Visible = row.visible;
         this->*row.field = &box;
     }
     Text1->ForeColor = ButtonTextColour;
+    // The given values are for reading: a stray key must not change them.
+    for (TextBox* data : {Text1, Text2, Text3, Text5, Text6, Text7}) data->Locked = true;
 
     auto picture = [this](const char* name, Rect bounds, bool visible) -> Image& {
         Image& image = addImage(name, bounds, std::string("Form5_") + name);
@@ -92,6 +93,15 @@ void Form5::build() {
     Image9->Click = [this] { Image9_Click(); };
     Image16->Click = [this] { Image16_Click(); };
     Image12->Click = [this] { Image12_Click(); };
+
+    // Tab order: Text1 to Text9, each check button after its answer's box, the way on last.
+    int tabIndex = 0;
+    for (Control* c : std::initializer_list<Control*>{Text1, Text2, Text3, Text4, Image8, Text5, Text6, Text7, Text8,
+                                                      Image9, Text9, Image16, Image12})
+        c->TabIndex = tabIndex++;
+    // The first thing to do is the area: the focus starts in its box.
+    setStartFocus(*Text4);
+    describe(Form5Access.form, Form5Access.controls);
 
     Timer1 = &addTimer("Timer1", 10, true);
     Timer1->Tick = [this] { Timer1_Timer(); };
@@ -153,9 +163,11 @@ void Form5::Image8_Click() {
         Image6->Visible = true;
         Timer3->Enabled = false;
         Timer4->Enabled = true;
+        app().requestFocus(*Text8);
     } else {
         Image7->Visible = true;
         Text4->Text = u"";
+        app().requestFocus(*Text4);
     }
 }
 
@@ -175,9 +187,11 @@ void Form5::Image9_Click() {
         Image10->Visible = true;
         Timer4->Enabled = false;
         Timer6->Enabled = true;
+        app().requestFocus(*Text9);
     } else {
         Image11->Visible = true;
         Text8->Text = u"";
+        app().requestFocus(*Text8);
     }
 }
 
@@ -196,12 +210,14 @@ void Form5::Image16_Click() {
     if (!right) {
         Image18->Visible = true;
         Text9->Text = u"";
+        app().requestFocus(*Text9);
     } else {
         Image18->Visible = false;
         Image17->Visible = true;
         Timer6->Enabled = false;
         Timer5->Enabled = true;
         Image12->Visible = true;
+        app().requestFocus(*Image12);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "screens/Form6.h"
 
+#include "screens/access_names.h"
 #include "screens/blink.h"
 
 namespace kestrav {
@@ -11,6 +12,7 @@ void Form6::build() {
     addImage("Image1", {0, 0, 13680, 10260}, "Form6_Image1");
     addTimer("Timer1", 2000, true).Tick = [this] { Timer1_Timer(); };
     addTimer("Timer2", 50, true).Tick = [this] { Timer2_Timer(); };
+    describe(Form6Access.form, Form6Access.controls);
 }
 
 // Unloads every form loaded when the tick began; the list is a copy, so each

@@ -8,6 +8,7 @@
 #include "screens/Form1.h"
 #include "screens/Form5.h"
 #include "screens/Form8.h"
+#include "screens/access_names.h"
 #include "screens/answer.h"
 #include "screens/blink.h"
 
@@ -72,6 +73,15 @@ void Form7::build() {
     loading.timer = Timer4;
     zeroing.timer = Timer6;
     reading.timer = Timer2;
+
+    // Tab order: the initial length, then the table row by row: the row's
+    // button, its time, length and elongation boxes, its check button.
+    Text31->TabIndex = 0;
+    for (int i = 0; i < 10; ++i) {
+        Control* row[] = {rowButtons[std::size_t(i)], timeBoxes[std::size_t(i)], &Text11(i), &Text30(i), &Image27(i)};
+        for (int column = 0; column < 5; ++column) row[column]->TabIndex = 1 + 5 * i + column;
+    }
+    describe(Form7Access.form, Form7Access.controls);
 }
 
 void Form7::buildRows() {
@@ -212,7 +222,10 @@ void Form7::buildSequences() {
         Text11(run.row).Text = run.lengthText;
         Image26->Visible = true;
         Image27(run.row).Visible = true;
-        if (run.click == clicks && run.row == rowIndex) readingShown = true;
+        if (run.click == clicks && run.row == rowIndex) {
+            readingShown = true;
+            app().requestFocus(Text30(run.row));  // the row's answer is the next step
+        }
         Timer2->Enabled = false;
     };
 }
@@ -220,7 +233,11 @@ void Form7::buildSequences() {
 // Row sequencing: shows the current row's button and blinks its highlight;
 // once the tenth row is accepted, calls for the diagram screen.
 void Form7::Timer1_Timer() {
-    if (rowIndex >= 0 && rowIndex <= 9) rowButtons[checkedRow(rowIndex)]->Visible = true;
+    if (rowIndex >= 0 && rowIndex <= 9) {
+        Image& button = *rowButtons[checkedRow(rowIndex)];
+        if (!button.Visible) app().requestFocus(button);  // the row's first step
+        button.Visible = true;
+    }
     if (rowIndex <= 9) {
         BlinkVisible(Shape1(rowIndex).Visible);
     } else {
@@ -337,6 +354,7 @@ void Form7::Image27_Click(int) {
     } else {
         Image28->Visible = true;
         Text30(rowIndex).Text = u"";
+        app().requestFocus(Text30(rowIndex));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "screens/Form1.h"
 #include "screens/Form5.h"
 #include "screens/Form7.h"
+#include "screens/access_names.h"
 #include "screens/blink.h"
 
 namespace kestrav {
@@ -111,6 +112,7 @@ void Form8::build() {
     Timer1 = &addTimer("Timer1", 50, true);
     Timer1->Tick = [this] { Timer1_Timer(); };
     addTimer("Timer2", 250, true).Tick = [this] { Timer2_Timer(); };
+    describe(Form8Access.form, Form8Access.controls);
 }
 
 // Everything is computed once, in this order: the order decides the digits.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <limits>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 
 namespace kestrav {
 
@@ -41,15 +41,17 @@ void Application::Show(Form& form) {
         for (Timer* t : form.timers()) timerChanged(*t);
         if (observer_) observer_->formLoaded(form);
     }
+    // Showing a form gives it the focus, whatever the student was doing.
+    focus_ = form.startFocus();
+    focusMovedByStudent_ = false;
+    pendingFocus_ = nullptr;
     if (observer_) observer_->formShown(form);
 }
 
 void Application::Unload(Form& form) {
     if (!form.loaded()) return;
     for (Timer* t : form.timers()) scheduler_.disarm(*t);
-    if (pressedPicture_ && &pressedPicture_->form() == &form) pressedPicture_ = nullptr;
-    if (capturedBox_ && &capturedBox_->form() == &form) capturedBox_ = nullptr;
-    if (pressedOption_ && &pressedOption_->form() == &form) pressedOption_ = nullptr;
+    forgetControlsOf(form);
     std::erase(loaded_, &form);
     // The handler that unloads a form may still be running inside it: its
     // controls live until the current event is over.
@@ -120,9 +122,30 @@ void Application::dispatch(const std::function<void()>& handler) {
         afterEvent();
 }
 
+// Pointers into a form's controls go before the controls do.
+void Application::forgetControlsOf(const Form& form) {
+    auto of = [&form](const Control* c) { return c && &c->form() == &form; };
+    if (of(pressedPicture_)) pressedPicture_ = nullptr;
+    if (of(capturedBox_)) capturedBox_ = nullptr;
+    if (of(pressedOption_)) pressedOption_ = nullptr;
+    if (of(focus_)) focus_ = nullptr;
+    if (of(pendingFocus_)) pendingFocus_ = nullptr;
+    std::erase_if(announcements_, of);
+}
+
 void Application::afterEvent() {
     graveyard_.clear();
     if (started_ && !ended_ && loaded_.empty()) end();
+    if (!running()) return;
+    // Only what still shows when the event is over is spoken or focused.
+    const auto announcements = std::exchange(announcements_, {});
+    for (Control* c : announcements)
+        if (c->Visible && observer_) observer_->announced(*c);
+    Control* target = std::exchange(pendingFocus_, nullptr);
+    if (!target || !target->form().canHoldFocus(*target) || target == focus_) return;
+    focus_ = target;
+    focusMovedByStudent_ = false;
+    if (observer_) observer_->focusRequested(*target);
 }
 
 void Application::fail(const RuntimeError& error) {
@@ -140,6 +163,8 @@ void Application::end() {
     pressedPicture_ = nullptr;
     capturedBox_ = nullptr;
     pressedOption_ = nullptr;
+    focus_ = pendingFocus_ = nullptr;
+    announcements_.clear();
     const auto forms = loaded_;
     for (Form* form : forms) {
         std::erase(loaded_, form);
@@ -192,6 +217,7 @@ void Application::mouseRelease(Form& form, Single x, Single y, Integer button, I
     if (!pressed || !sameButton || button != 1 || !form.loaded() || &pressed->form() != &form) return;
     // A click is a press and a release over the same visible, enabled picture.
     if (form.pictureAt(x, y) != pressed || !pressed->Enabled || !pressed->Click) return;
+    studentActed();
     dispatch([pressed] { pressed->Click(); });
 }
 
@@ -222,12 +248,13 @@ void Application::mouseUp(TextBox& box, Integer button, Integer shift, Single x,
 }
 
 void Application::type(TextBox& box, const Text& text) {
-    if (!running() || !box.form().loaded() || !box.Visible || !box.Enabled) return;
+    if (!running() || !box.form().loaded() || !box.Visible || !box.Enabled || box.Locked) return;
     dispatch([&box, &text] { box.Text = text.substr(0, TextBoxMaxLength); });
 }
 
 void Application::selectOption(OptionButton& option) {
     if (!running() || !option.form().loaded() || !option.Visible || !option.Enabled) return;
+    studentActed();
     dispatch([&option] {
         for (Control* c : option.form().controls())
             if (c->kind() == ControlKind::OptionButton && c != &option) static_cast<OptionButton*>(c)->Value = false;
@@ -242,6 +269,34 @@ void Application::closeBox(Form& form) {
         form.closeBoxClicked();
         Unload(form);
     });
+}
+
+void Application::keyClick(Control& control) {
+    if (!running() || control.kind() != ControlKind::Image || !control.form().canHoldFocus(control)) return;
+    focus_ = &control;
+    click(control);
+}
+
+void Application::studentActed() { focusMovedByStudent_ = false; }
+
+void Application::focusMoved(Control* control) {
+    if (!running()) return;
+    if (control && !control->form().loaded()) control = nullptr;
+    if (control == focus_) return;
+    focus_ = control;
+    focusMovedByStudent_ = true;
+}
+
+void Application::requestFocus(Control& control) {
+    if (!running()) return;
+    const bool studentElsewhere = focusMovedByStudent_ && focus_ && focus_->form().canHoldFocus(*focus_);
+    if (!studentElsewhere) pendingFocus_ = &control;
+}
+
+void Application::announce(Control& control) {
+    if (!running() || !control.form().loaded()) return;
+    if (std::find(announcements_.begin(), announcements_.end(), &control) == announcements_.end())
+        announcements_.push_back(&control);
 }
 
 }  // namespace kestrav

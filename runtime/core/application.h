@@ -29,10 +29,16 @@ class ApplicationObserver {
 public:
     virtual ~ApplicationObserver() = default;
     virtual void formLoaded(Form&) {}
-    virtual void formShown(Form&) {}     // brought to the front and given the focus
+    virtual void formShown(Form&) {}     // brought to the front, the focus on form.startFocus()
     virtual void formUnloaded(Form&) {}  // its controls are freed after the current event
     virtual void errorRaised(const RuntimeError&) {}  // before the application ends
     virtual void applicationEnded() {}
+    // After an event, once every handler has finished: the focus goes to this
+    // control (a stop of a loaded form; see Application::requestFocus).
+    virtual void focusRequested(Control&) {}
+    // After an event: a live control (a mark, a message) was shown; a screen
+    // reader speaks its spokenName().
+    virtual void announced(Control&) {}
 };
 
 class Application {
@@ -83,6 +89,23 @@ public:
     void type(TextBox& box, const Text& text);  // the box's Text becomes `text`, cut at TextBoxMaxLength
     void selectOption(OptionButton& option);    // by mouse or arrow key
     void closeBox(Form& form);
+    // Enter or Space on a focused picture: a left press and release at its
+    // centre, as the mouse sends them. Nothing unless it is a focus stop.
+    void keyClick(Control& control);
+
+    // The keyboard focus, as far as the screens are concerned. Show puts it
+    // on the form's start control. The binding reports every move the
+    // student makes (Tab, Shift+Tab, a click into a box); a screen asks for
+    // it where the student's next step is. The request is granted after the
+    // event unless the student has moved the focus since their last action
+    // (a click, a key click, an option chosen) and it still rests on a stop:
+    // a student who went elsewhere to read is not pulled back.
+    Control* focus() const { return focus_; }
+    void focusMoved(Control* control);
+    void requestFocus(Control& control);
+
+    // Called by a live control each time a handler shows it.
+    void announce(Control& control);
 
     // Runs a handler: a RuntimeError escaping it stops it, is reported once and
     // ends the application.
@@ -97,6 +120,8 @@ private:
     void fail(const RuntimeError& error);
     void end();
     void afterEvent();
+    void forgetControlsOf(const Form& form);
+    void studentActed();
 
     std::map<std::string, FormFactory, std::less<>> factories_;
     std::map<std::string, std::unique_ptr<Form>, std::less<>> forms_;
@@ -115,6 +140,11 @@ private:
     TextBox* capturedBox_ = nullptr;
     Integer capturedButton_ = 0;
     OptionButton* pressedOption_ = nullptr;  // chosen if the left button is released over it
+    // Focus and announcements, delivered to the observer after the event.
+    Control* focus_ = nullptr;
+    bool focusMovedByStudent_ = false;
+    Control* pendingFocus_ = nullptr;
+    std::vector<Control*> announcements_;
 };
 
 }  // namespace kestrav

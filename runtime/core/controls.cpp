@@ -33,6 +33,15 @@ std::string Control::displayName() const {
 
 Rect Control::bounds() const { return {Left, Top, Width, Height}; }
 
+bool Control::canTakeFocus() const {
+    switch (kind_) {
+    case ControlKind::TextBox:
+    case ControlKind::OptionButton: return true;
+    case ControlKind::Image: return bool(static_cast<const Image*>(this)->Click);
+    default: return false;
+    }
+}
+
 // Both the old and the new area need repainting (a moved point leaves a hole),
 // but only where the control shows: a hidden box that blinks or a hidden
 // picture that moves changes no pixel.
@@ -45,14 +54,22 @@ void Control::afterPropertyChange() {
     propertyChanged();
 }
 
+void Control::propertyAssigned(const void* property) {
+    if (property == &Visible && Visible && access.live) form_.app().announce(*this);
+}
+
 Image::Image(Form& form, std::string name, int index, Rect bounds, std::string picture)
     : Control(form, ControlKind::Image, std::move(name), index, bounds), picture_(std::move(picture)) {}
 
 TextBox::TextBox(Form& form, std::string name, int index, Rect bounds)
-    : Control(form, ControlKind::TextBox, std::move(name), index, bounds) {}
+    : Control(form, ControlKind::TextBox, std::move(name), index, bounds) {
+    access.role = AccessRole::TextBox;
+}
 
 OptionButton::OptionButton(Form& form, std::string name, int index, Rect bounds)
-    : Control(form, ControlKind::OptionButton, std::move(name), index, bounds) {}
+    : Control(form, ControlKind::OptionButton, std::move(name), index, bounds) {
+    access.role = AccessRole::Option;
+}
 
 Shape::Shape(Form& form, std::string name, int index, Rect bounds, int shape)
     : Control(form, ControlKind::Shape, std::move(name), index, bounds), ShapeKind(shape) {}

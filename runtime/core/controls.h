@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "runtime/core/accessibility.h"
 #include "runtime/core/property.h"
 #include "runtime/core/value_types.h"
 
@@ -55,7 +56,9 @@ public:
 
     // The area the control covers, in twips.
     virtual Rect bounds() const;
-    bool canTakeFocus() const { return kind_ == ControlKind::TextBox || kind_ == ControlKind::OptionButton; }
+    // Text boxes, option buttons and pictures with a Click handler can take the
+    // keyboard focus (Form::canHoldFocus says whether one can now).
+    bool canTakeFocus() const;
 
     Property<Single> Left;
     Property<Single> Top;
@@ -63,9 +66,13 @@ public:
     Property<Single> Height;
     Property<bool> Visible{*this, true};
     Property<bool> Enabled{*this, true};
+    int TabIndex = 0;  // the place in the form's tab order; equal ones keep the layout order
+
+    Accessibility access;  // set by the screens; the defaults follow the kind
 
     void beforePropertyChange() override;
     void afterPropertyChange() override;
+    void propertyAssigned(const void* property) override;
 
 protected:
     virtual void propertyChanged() {}
@@ -104,7 +111,7 @@ public:
     FontSpec Font;
     int Alignment = 0;   // 0 left, 2 centred
     int Appearance = 1;  // 1 three-dimensional, 0 flat
-    int TabIndex = 0;
+    bool Locked = false; // shows and selects its text, but typing changes nothing
 
     // Button (1 left, 2 right, 4 middle), Shift, X, Y (twips within the box).
     std::function<void(Integer, Integer, Single, Single)> MouseDown;
@@ -118,7 +125,6 @@ public:
     Property<bool> Value{*this, false};
     std::string Caption;
     Colour BackColor = systemColour(0x0F);
-    int TabIndex = 0;
     std::function<void()> Click;
 };
 

@@ -1,6 +1,7 @@
 #include "runtime/core/form.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "runtime/core/application.h"
 
@@ -33,19 +34,59 @@ std::vector<Control*> Form::tabOrder() const {
     std::vector<Control*> order;
     for (Control* c : drawn_)
         if (c->canTakeFocus()) order.push_back(c);
-    auto tabIndex = [](const Control* c) {
-        return c->kind() == ControlKind::TextBox ? static_cast<const TextBox*>(c)->TabIndex
-                                                 : static_cast<const OptionButton*>(c)->TabIndex;
-    };
     std::stable_sort(order.begin(), order.end(),
-                     [&](const Control* a, const Control* b) { return tabIndex(a) < tabIndex(b); });
+                     [](const Control* a, const Control* b) { return a->TabIndex < b->TabIndex; });
     return order;
+}
+
+bool Form::canHoldFocus(const Control& control) const {
+    if (!loaded_ || &control.form() != this || !control.canTakeFocus() || !control.Visible || !control.Enabled)
+        return false;
+    if (control.kind() != ControlKind::Image) return true;
+    // Covered: a key press would click whatever lies in front at the centre.
+    const Rect r = control.bounds();
+    const Single x = r.left + r.width / 2, y = r.top + r.height / 2;
+    for (const Control* c : drawn_) {
+        if (c == &control) return true;
+        const bool takesMouse = c->kind() == ControlKind::Image || c->kind() == ControlKind::TextBox ||
+                                c->kind() == ControlKind::OptionButton;
+        if (takesMouse && c->Visible && c->bounds().contains(x, y)) return false;
+    }
+    return false;
+}
+
+std::vector<Control*> Form::focusStops() const {
+    std::vector<Control*> stops;
+    for (Control* c : tabOrder())
+        if (canHoldFocus(*c)) stops.push_back(c);
+    return stops;
 }
 
 Control* Form::firstInTabOrder() const {
     for (Control* c : tabOrder())
-        if (c->Visible && c->Enabled) return c;
+        if (canHoldFocus(*c)) return c;
     return nullptr;
+}
+
+Control* Form::startFocus() const {
+    if (startFocus_ && canHoldFocus(*startFocus_)) return startFocus_;
+    return firstInTabOrder();
+}
+
+void Form::describe(FormAccessibility form, std::span<const AccessEntry> controls) {
+    access_ = std::move(form);
+    for (const AccessEntry& entry : controls) {
+        bool found = false;
+        for (const auto& c : owned_) {
+            if (c->name() != entry.control) continue;
+            const bool element = entry.index == AccessEntry::EveryElement && c->index() >= 0;
+            if (!element && c->index() != entry.index) continue;
+            c->access = entry.access;
+            if (entry.access.row == AccessEntry::RowOfElement) c->access.row = c->index() + 1;
+            found = true;
+        }
+        if (!found) throw std::logic_error(name() + " has no control " + entry.control + " to describe");
+    }
 }
 
 std::optional<Form::MemberValue> Form::member(std::string_view name) const {
@@ -120,6 +161,7 @@ void Form::load() {
 
 std::vector<std::unique_ptr<Control>> Form::unload() {
     loaded_ = false;
+    startFocus_ = nullptr;
     dirty_.reset();
     drawn_.clear();
     timers_.clear();

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -48,9 +49,21 @@ public:
     Image* pictureAt(Single x, Single y) const;
     // The frontmost visible text box under a point (text boxes lie above all pictures).
     TextBox* textBoxAt(Single x, Single y) const;
-    // The control that takes the focus when the form is shown: lowest TabIndex that can.
-    Control* firstInTabOrder() const;
+    // Focus. The tab order holds every control that can take the focus (text
+    // boxes, option buttons, pictures with a Click handler) by TabIndex, equal
+    // ones in layout order. A control is a focus stop while it is visible and
+    // enabled; a picture also only while it is the frontmost picture at its
+    // centre, where a key press clicks it.
     std::vector<Control*> tabOrder() const;
+    bool canHoldFocus(const Control& control) const;
+    std::vector<Control*> focusStops() const;  // the tab order's current stops
+    Control* firstInTabOrder() const;          // the first current stop
+    // Where the focus goes when the form is shown: the screen's start control
+    // when it can hold the focus, else the first stop; none when no control can.
+    Control* startFocus() const;
+
+    // What assistive technology is told about the form as a whole.
+    const FormAccessibility& access() const { return access_; }
 
     // Public members, by name, for other forms' readers such as the scenario runner.
     using MemberValue = std::variant<Integer, kestrav::Text>;
@@ -77,6 +90,11 @@ protected:
     Line& addLine(std::string name, Single x1, Single y1, Single x2, Single y2, int borderWidth = 1);
     Timer& addTimer(std::string name, Long interval, bool enabled);
 
+    // Sets the screen's names and roles from its table (after the controls
+    // exist); a row naming no control is a fault in the table.
+    void describe(FormAccessibility form, std::span<const AccessEntry> controls);
+    void setStartFocus(Control& control) { startFocus_ = &control; }
+
     void publish(std::string name, Integer& member);
     void publish(std::string name, kestrav::Text& member);
 
@@ -96,6 +114,8 @@ private:
     std::vector<Timer*> timers_;
     std::map<std::string, std::variant<Integer*, kestrav::Text*>, std::less<>> members_;
     std::optional<Rect> dirty_;
+    FormAccessibility access_;
+    Control* startFocus_ = nullptr;
 };
 
 }  // namespace kestrav

@@ -12,6 +12,9 @@ class PropertyOwner {
 public:
     virtual void beforePropertyChange() = 0;
     virtual void afterPropertyChange() = 0;
+    // Called at every assignment, changed or not: showing a mark that already
+    // shows is still news to a screen reader.
+    virtual void propertyAssigned(const void* property) = 0;
 
 protected:
     ~PropertyOwner() = default;
@@ -29,6 +32,7 @@ public:
             value_ = value;
             owner_.afterPropertyChange();
         }
+        owner_.propertyAssigned(this);
         return *this;
     }
     // Assigning one property to another copies the value, never the owner.
