@@ -28,6 +28,8 @@ public:
     using Form::addShape;
     using Form::addTextBox;
     using Form::addTimer;
+    using Form::describe;
+    using Form::setStartFocus;
 
     template <class T>
     T& get(std::string_view name, int index = -1) const {
