@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "tests/core/test_form.h"
 
@@ -208,7 +207,9 @@ TEST(Access, ATableRowNamingNoControlIsAFault) {
         f.addImage("Picture", {0, 0, 10, 10}, "");
         f.describe({}, std::vector<AccessEntry>{{"Picutre", -1, {AccessRole::Text, u"x"}}});
     });
-    EXPECT_THROW(app.start("A"), std::logic_error);
+    app.start("A");
+    ASSERT_TRUE(app.error());
+    EXPECT_EQ(app.error()->kind(), ErrorKind::InternalError);
 }
 
 TEST(Access, EveryElementOfAnArrayTakesItsRowFromItsIndex) {
