@@ -6,7 +6,9 @@ import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 
 import { launch } from './support/browser.js';
-import { doExercise, photographs, picturesShown, recordPictures } from './support/exercise.js';
+import {
+  allFrames, doExercise, photographs, picturesShown, recordPictures, sequenceDurations,
+} from './support/exercise.js';
 import { serve } from './support/server.js';
 import { boxes, click, expectedRun, pointCentres } from './support/student.js';
 
@@ -36,19 +38,20 @@ async function openExercise(locale, viewport = roomy) {
 // A row number held down with the right button fills its point; released
 // away from the box, the point is hollow again.
 async function holdRowNumber(page, name, row) {
-  const fill = () => page.locator(`[data-form="Form8"] [data-control="Shape1(${row})"]`)
-    .evaluate((e) => getComputedStyle(e).backgroundColor);
+  const point = page.locator(`[data-form="Form8"] [data-control="Shape1(${row})"]`);
+  const fill = () => point.evaluate((e) => getComputedStyle(e).backgroundColor);
+  const fillOnce = async (wanted) => {
+    for (let i = 0; i < 100 && !wanted(await fill()); i++) await page.waitForTimeout(20);
+    return fill();
+  };
   const hollow = await fill();
   const box = await page.locator(`[data-form="Form8"] [data-control="${name}"]`).boundingBox();
   await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
   await page.mouse.down({ button: 'right' });
-  await page.waitForFunction((was) => getComputedStyle(document.querySelector(
-    `[data-form="Form8"] [data-control="Shape1(${was.row})"]`)).backgroundColor !== was.hollow, { row, hollow });
-  assert.equal(await fill(), 'rgb(192, 192, 255)');
+  assert.equal(await fillOnce((c) => c !== hollow), 'rgb(192, 192, 255)');
   await page.mouse.move(box.x - 200, box.y + 100);
   await page.mouse.up({ button: 'right' });
-  await page.waitForFunction((was) => getComputedStyle(document.querySelector(
-    `[data-form="Form8"] [data-control="Shape1(${was.row})"]`)).backgroundColor === was.hollow, { row, hollow });
+  assert.equal(await fillOnce((c) => c === hollow), hollow);
 }
 
 // Everything the diagram screen and the screens beneath it show, as the
@@ -70,8 +73,10 @@ async function checkDiagramAndFinish(page, expected) {
 }
 
 // Each row's sequences play in real time: 39 ticks of 500 ms for the first, 11 for the others.
-function checkRealTime(took) {
-  took.forEach((ms, row) => assert.ok(ms >= (row === 0 ? 19_400 : 5_400), `row ${row + 1}'s sequences took ${ms} ms`));
+function checkRealTime(pictures) {
+  sequenceDurations(pictures).forEach((ms, row) => {
+    assert.ok(ms >= (row === 0 ? 19_400 : 5_400), `row ${row + 1}'s sequences took ${Math.round(ms)} ms`);
+  });
 }
 
 // The undisturbed run's measurement pictures, for the frozen run to match.
@@ -91,15 +96,19 @@ describe('the whole exercise in the browser', { concurrency: true, timeout: 240_
       const expected = await expectedRun(number, decimal, group);
       const { context, page, errors } = await openExercise(locale, viewport);
       try {
-        checkRealTime(await doExercise(page, expected));
+        await doExercise(page, expected);
         // The small screen did scale the forms, and the clicks still landed.
         const diagram = await page.locator('[data-form="Form8"]').boundingBox();
         assert.equal(diagram.width < 949, viewport !== roomy, `the diagram is ${diagram.width} px wide`);
-        if (locale === 'en-US') undisturbed.resolve((await picturesShown(page, 'Form7')).map((p) => p.name));
+        const pictures = await picturesShown(page, 'Form7');
+        checkRealTime(pictures);
+        const names = pictures.map((p) => p.name);
+        assert.deepEqual(names.filter((name) => photographs.has(name)), allFrames);
+        if (locale === 'en-US') undisturbed.resolve(names);
         await checkDiagramAndFinish(page, expected);
         assert.deepEqual(errors, []);
       } catch (e) {
-        undisturbed.reject(new Error('the undisturbed run failed'));
+        if (locale === 'en-US') undisturbed.reject(new Error('the undisturbed run failed'));
         throw e;
       } finally {
         await context.close();
@@ -127,6 +136,7 @@ describe('the whole exercise in the browser', { concurrency: true, timeout: 240_
     try {
       await doExercise(page, expected, { duringSequence: (row) => (row === 1 ? freeze() : undefined) });
       const pictures = await picturesShown(page, 'Form7');
+      checkRealTime(pictures);
       // Every frame once, in the order of an undisturbed run: nothing skipped or played twice.
       assert.deepEqual(pictures.map((p) => p.name), await undisturbedPictures);
       // No two frames in one moment: the late tick moved the sequence by one frame.

@@ -39,18 +39,30 @@ export function picturesShown(page, form) {
 
 // The photographs of the measurement screen's four sequences, in playing order.
 const range = (from, to) => Array.from({ length: Math.abs(to - from) + 1 }, (_, i) => `Image${from < to ? from + i : from - i}`);
-export const sequences = {
-  mounting: ['Image29', ...range(31, 40)],
-  loading: [...range(54, 43), 'Image41'],
-  zeroing: ['Image56', 'Image64', 'Image65', 'Image66'],
-  reading: range(14, 24),
-};
-export const photographs = new Set(Object.values(sequences).flat());
+const mounting = ['Image29', ...range(31, 40)];
+const loading = [...range(54, 43), 'Image41'];
+const zeroing = ['Image56', 'Image64', 'Image65', 'Image66'];
+const reading = range(14, 24);
+export const photographs = new Set([...mounting, ...loading, ...zeroing, ...reading]);
+// Every frame the ten rows show, once each: the first row plays all four
+// sequences, every later row the reading.
+export const allFrames = [...mounting, ...loading, ...zeroing, ...reading, ...Array(9).fill(reading).flat()];
+
+// How long each row's sequences played, in the page's own clock: from the
+// first frame, shown by the click on the row's button, to the row's check
+// button, shown at the end of the reading.
+export function sequenceDurations(pictures) {
+  return Array.from({ length: 10 }, (_, row) => {
+    const end = pictures.find((p) => p.name === `Image27(${row})`);
+    const first = row === 0 ? 'Image29' : 'Image14';
+    const start = pictures.filter((p) => p.name === first && p.at <= end.at).at(-1);
+    return end.at - start.at;
+  });
+}
 
 // Drives the page from the title screen to the filled diagram with the
 // answers of `expected` (kestrav-expected-run's output). `duringSequence(row)`
-// runs right after each row's button is clicked. Returns how long each row's
-// sequences took, in milliseconds.
+// runs right after each row's button is clicked.
 export async function doExercise(page, expected, { duringSequence } = {}) {
   const { number, answers } = expected;
   await typeInto(page, 'Form1', 'Text1', number);
@@ -67,13 +79,10 @@ export async function doExercise(page, expected, { duringSequence } = {}) {
   await shown(page, 'Form5', 'Image17');
   await click(page, 'Form5', 'Image12');
 
-  const took = [];
   for (let row = 0; row < 10; row++) {
     await click(page, 'Form7', `Image${4 + row}`);
-    const clicked = Date.now();
     if (duringSequence) await duringSequence(row);
     await shown(page, 'Form7', `Image27(${row})`, 60_000);
-    took.push(Date.now() - clicked);
     await typeInto(page, 'Form7', `Text30(${row})`, String(answers.elongations[row]));
     await click(page, 'Form7', `Image27(${row})`);
     await shown(page, 'Form7', `Image30(${row})`);
@@ -83,5 +92,4 @@ export async function doExercise(page, expected, { duringSequence } = {}) {
     const box = document.querySelector('[data-form="Form8"] [data-control="Text2"]');
     return box && box.value !== '';
   }, null, { timeout: 10_000 });
-  return took;
 }

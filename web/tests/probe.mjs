@@ -1,0 +1,26 @@
+import { launch } from './support/browser.js';
+import { serve } from './support/server.js';
+import { click, typeInto, shown } from './support/student.js';
+const server = await serve();
+const browser = await launch();
+const ctx = await browser.newContext({ viewport: { width: 1400, height: 1000 } });
+const page = await ctx.newPage();
+page.on('pageerror', (e) => console.log('pageerror', e.message));
+await page.goto(server.url);
+await typeInto(page, 'Form1', 'Text1', '1234');
+await shown(page, 'Form4', 'Option1(0)');
+await page.waitForTimeout(300);
+console.log('focus', await page.evaluate(() => [document.activeElement.tagName, document.activeElement.closest('[data-control]')?.dataset.control]));
+await page.keyboard.press('ArrowDown');
+await page.waitForTimeout(500);
+console.log('after ArrowDown', await page.evaluate(() => [...document.querySelectorAll('[data-form]')].map(f => f.dataset.form)));
+await page.waitForTimeout(2500);
+console.log('ended?', await page.locator('#ended-normal').isVisible());
+// second: close box of Form1
+const p2 = await ctx.newPage();
+await p2.goto(server.url);
+await shown(p2, 'Form1', 'Text1');
+await p2.locator('.window .close').first().click();
+await p2.waitForTimeout(500);
+console.log('after close', await p2.evaluate(() => [...document.querySelectorAll('[data-form]')].map(f => f.dataset.form)), await p2.locator('#ended-normal').isVisible());
+await browser.close(); await server.close();
