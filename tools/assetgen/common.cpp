@@ -144,14 +144,15 @@ void drawTaskBlock(QPainter& p, const QRect& r, double scale) {
     p.setFont(heading);
     p.setPen(colour::ink);
     const int headingHeight = QFontMetrics(heading).height();
-    p.drawText(QRect(r.left(), r.top(), r.width(), headingHeight), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("ЗАДАЧА:"));
+    legibility::drawText(p, QRect(r.left(), r.top(), r.width(), headingHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                         QStringLiteral("ЗАДАЧА:"));
     const QFont body = sansFont(qRound(15 * scale));
     p.setFont(body);
-    p.drawText(QRect(r.left(), r.top() + headingHeight + qRound(6 * scale), r.width(), r.height() - headingHeight),
-               Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-               QStringLiteral("Да се изпитат призматични образци на едноосно опъване при продължително "
-                              "натоварване и постоянно напрежение и да се построи деформационната диаграма."));
+    legibility::drawText(p,
+                         QRect(r.left(), r.top() + headingHeight + qRound(6 * scale), r.width(), r.height() - headingHeight),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                         QStringLiteral("Да се изпитат призматични образци на едноосно опъване при продължително "
+                                        "натоварване и постоянно напрежение и да се построи деформационната диаграма."));
     p.restore();
 }
 

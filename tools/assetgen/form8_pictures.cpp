@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "common.h"
+#include "legibility.h"
 #include "fitted_text.h"
 #include "registry.h"
 
@@ -72,17 +73,17 @@ void drawTitles(QPainter& p) {
     p.setPen(QColor(255, 255, 255, 110));
     p.drawText(headingBox.translated(1, 1), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("КРИВА НА ПЪЛЗЕНЕ"));
     p.setPen(kHeadingNavy);
-    p.drawText(headingBox, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("КРИВА НА ПЪЛЗЕНЕ"));
+    legibility::drawText(p, headingBox, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("КРИВА НА ПЪЛЗЕНЕ"));
 
     // «faculty number» stands just left of the number box, level with it.
     const QFont label = sansFont(15, true);
     p.setFont(label);
     p.setPen(colour::ink);
-    p.drawText(QRect(520, kNumberBox.top(), kNumberBox.left() - 8 - 520, kNumberBox.height()),
-               Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("факултетен номер"));
+    legibility::drawText(p, QRect(520, kNumberBox.top(), kNumberBox.left() - 8 - 520, kNumberBox.height()),
+                         Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("факултетен номер"));
 
-    p.drawText(QRect(660, 164, kTextRight - 660, 30), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("експериментални резултати"));
+    legibility::drawText(p, QRect(660, 164, kTextRight - 660, 30), Qt::AlignRight | Qt::AlignVCenter,
+                         QStringLiteral("експериментални резултати"));
 }
 
 void drawGrid(QPainter& p) {
@@ -134,17 +135,18 @@ void drawAxes(QPainter& p) {
     p.setFont(caption);
     p.setPen(colour::ink);
     // Strain axis: the quantity to the right of the arrow's tip, its symbol to the left.
-    p.drawText(QRect(104, int(kStrainArrowTip) - 4, 260, 20), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("относителна деформация"));
+    legibility::drawText(p, QRect(104, int(kStrainArrowTip) - 4, 260, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                         QStringLiteral("относителна деформация"));
     p.setFont(symbol);
-    p.drawText(QRect(30, int(kStrainArrowTip) - 6, 52, 24), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("ε [%]"));
+    legibility::drawText(p, QRect(30, int(kStrainArrowTip) - 6, 52, 24), Qt::AlignRight | Qt::AlignVCenter,
+                         QStringLiteral("ε [%]"));
     // Time axis: the symbol beyond the arrow's tip, the quantity below it.
-    p.drawText(QRect(int(kTimeArrowTip) + 6, int(kOrigin.y()) - 12, 80, 24), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("t [h]"));
+    legibility::drawText(p, QRect(int(kTimeArrowTip) + 6, int(kOrigin.y()) - 12, 80, 24), Qt::AlignLeft | Qt::AlignVCenter,
+                         QStringLiteral("t [h]"));
     p.setFont(caption);
     // below the vertical hour numbers, ending at the right margin
-    p.drawText(QRect(700, int(kOrigin.y()) + 42, kTextRight - 700, 20), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("време в часове"));
+    legibility::drawText(p, QRect(700, int(kOrigin.y()) + 42, kTextRight - 700, 20), Qt::AlignRight | Qt::AlignVCenter,
+                         QStringLiteral("време в часове"));
     p.restore();
 }
 

@@ -32,4 +32,13 @@ void noteText(const QPainter& p, QPointF origin, const QFont& font, const QColor
     listener()({p.transform().mapRect(box), p.transform().mapRect(glyphs), font, ink, text});
 }
 
+void drawText(QPainter& p, const QRectF& r, int flags, const QString& text) {
+    QRectF covered;
+    p.drawText(r, flags, text, &covered);
+    if (listener()) {
+        const QRectF box = p.transform().mapRect(covered);
+        listener()({box, box, p.font(), p.pen().color(), text});
+    }
+}
+
 }  // namespace assetgen::legibility

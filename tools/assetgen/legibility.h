@@ -39,5 +39,8 @@ void setTextListener(TextListener listener);
 // Called by the drawing helpers; `origin` is the text's baseline start in the
 // painter's current coordinates.
 void noteText(const QPainter& p, QPointF origin, const QFont& font, const QColor& ink, const QString& text);
+// QPainter::drawText into a rectangle (aligned, perhaps wrapped) in the painter's
+// font and pen, reported with the box its lines cover.
+void drawText(QPainter& p, const QRectF& r, int flags, const QString& text);
 
 }  // namespace assetgen::legibility

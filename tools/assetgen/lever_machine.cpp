@@ -315,7 +315,8 @@ void drawShadows(QPainter& p, const LeverState& s) {
 void drawSideTable(QPainter& p) {
     const double left = hangerX() + panRadius + 2, top = panTop(0), right = left + 140;
     drawShadow(p, project(left + 40, floorY, cordZ + 14), 46, 6, 60);
-    for (double legX : {left + 6, left + 80}) drawBox(p, QRectF(legX, top + 5, 4, floorY - top - 5), cordZ + 6, cordZ + 10, colours.column.darker(115));
+    for (double legX : {left + 6, left + 80})
+        drawBox(p, QRectF(legX, top + 5, 4, floorY - top - 5), cordZ + 6, cordZ + 10, colours.column.darker(115));
     drawBox(p, QRectF(left, top, right - left, 5), cordZ - 14, cordZ + 14, colours.column);
 }
 
