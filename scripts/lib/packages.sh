@@ -1,9 +1,13 @@
 # Shared by the project's scripts: installs the Debian packages a step needs,
 # only when one is missing (apt-get update first), as root or through sudo.
 #   ensure_packages PKG...
+# KESTRAV_SKIP_PACKAGES=1 installs nothing: the missing packages are named and
+# the script goes on (for machines whose packages are managed elsewhere).
 
-kestrav_build_packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev
+kestrav_build_packages=(cmake ninja-build g++ qt6-base-dev
                         fonts-liberation2 fonts-liberation fonts-dejavu-core libjpeg-dev poppler-utils)
+# The tests and benchmarks (BUILD_TESTING).
+kestrav_test_packages=(libgtest-dev libgmock-dev)
 kestrav_display_packages=(xvfb xdotool imagemagick x11-utils libx11-dev)
 kestrav_sanitizer_packages=(clang libclang-rt-14-dev)
 # The browser build: emscripten, the web fonts made from Debian's faces, a server.
@@ -18,11 +22,24 @@ ensure_packages() {
     local missing=()
     local pkg
     for pkg in "$@"; do
-        dpkg -s "$pkg" >/dev/null 2>&1 || missing+=("$pkg")
+        # Installed, not merely known: a removed package's leftover configuration
+        # still has a status entry.
+        [ "$(dpkg-query -W -f='${db:Status-Status}' "$pkg" 2>/dev/null)" = installed ] || missing+=("$pkg")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "${KESTRAV_SKIP_PACKAGES:-0}" = 1 ]; then
+        echo "KESTRAV_SKIP_PACKAGES=1: not installing ${missing[*]}" >&2
+        return 0
+    fi
     local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "Missing Debian packages: ${missing[*]}" >&2
+            echo "Installing them needs root or sudo; install them yourself, or set KESTRAV_SKIP_PACKAGES=1 to go on without." >&2
+            exit 1
+        fi
+        sudo=(sudo)
+    fi
     echo "Installing: ${missing[*]}"
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
