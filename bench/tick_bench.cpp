@@ -4,12 +4,18 @@
 // Virtual time drives the ticks, so the figure counts work, not waiting.
 #include "bench/benchmarks.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPaintEvent>
+#include <fstream>
+#include <unistd.h>
 
 #include "bench/measure.h"
+#include "runtime/qt/form_window.h"
 #include "runtime/qt/qt_binding.h"
+#include "runtime/qt/text_box_widget.h"
 #include "tests/screens/exercise_driver.h"
 
 namespace kestrav::bench {
@@ -82,6 +88,60 @@ public:
     qt::QtBinding binding;
 };
 
+// The process's resident memory now, in MB (/proc/self/statm).
+double residentMb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// The line edit of a text box of a loaded form.
+qt::TextBoxWidget* lineEditOf(TickBench& b, const char* form, const char* box) {
+    auto* window = b.binding.windowOf(b.driver.app.formNamed(form));
+    if (!window) return nullptr;
+    for (auto* edit : window->findChildren<qt::TextBoxWidget*>())
+        if (edit->box() && edit->box()->name() == box) return edit;
+    return nullptr;
+}
+
+// A paste of any size into a measurement box: what stays after each paste and
+// clear must not grow, and the screen's ticks cost no more with the pasted
+// text standing in the box.
+bool benchPastes() {
+    TickBench b;
+    b.driver.enterNumber("1200");
+    b.settle();
+    qt::TextBoxWidget* edit = lineEditOf(b, "Form5", "Text4");
+    if (!edit) {
+        std::printf("figure: paste bench: Form5.Text4 has no line edit\n");
+        return false;
+    }
+    QApplication::clipboard()->setText(QString(10 * 1024 * 1024, QLatin1Char('7')));
+    auto pasteAndClear = [&] {
+        edit->selectAll();
+        edit->paste();
+        b.driver.wait(100);  // the polls read the box
+        b.settle();
+        edit->selectAll();
+        edit->del();
+        b.settle();
+        return residentMb();
+    };
+    const double first = pasteAndClear();
+    double last = first;
+    for (int i = 0; i < 4; ++i) last = pasteAndClear();
+    bool met = report({"resident after 5 pastes of 10 MB", last, "MB", first * 1.05, true,
+                       "after the first paste, + 5 %"});
+    edit->selectAll();
+    edit->paste();
+    char note[64];
+    std::snprintf(note, sizeof note, "the box holds %lld characters", static_cast<long long>(edit->text().size()));
+    std::printf("figure: note: %s\n", note);
+    met &= b.measure("tick Form5, a 10 MB paste in the area box", 10'000);
+    return met;
+}
+
 }  // namespace
 
 bool benchTicks() {
@@ -111,6 +171,7 @@ bool benchTicks() {
         d.click("Form7", "Image4");
         met &= b.measure("tick Form7, first row's sequences", 19'000);
     }
+    met &= benchPastes();
     return met;
 }
 

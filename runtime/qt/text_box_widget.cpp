@@ -34,8 +34,19 @@ TextBoxWidget::TextBoxWidget(TextBox& box, InputSink& sink, QWidget* parent)
         sink_.deliver([this, text] {
             if (box_) sink_.application().type(*box_, toText(text));
         });
+        // QLineEdit's undo history keeps an entry per character inserted or
+        // removed, and never forgets: pasting and clearing a full box again and
+        // again would add about a megabyte each time. Past a short answer's
+        // length the history starts again from the current text.
+        if (text.size() > LongText) forgetUndo();
     });
     sync();
+}
+
+void TextBoxWidget::forgetUndo() {
+    const int cursor = cursorPosition();
+    setText(text());  // clears the history; emits no textEdited
+    setCursorPosition(cursor);
 }
 
 void TextBoxWidget::sync() {

@@ -25,7 +25,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    static constexpr int LongText = 256;  // characters; no answer comes near
     int frameWidth() const;
+    void forgetUndo();
     void sendMouse(bool down, const QPointF& position, int button, int modifiers);
 
     TextBox* box_;
