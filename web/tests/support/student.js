@@ -55,10 +55,15 @@ export function pointCentres(page) {
 }
 
 // The same student's run, headless in virtual time (tests/web/expected_run.cpp).
-export const expectedRunTool = process.env.KESTRAV_EXPECTED_RUN
+const expectedRunTool = process.env.KESTRAV_EXPECTED_RUN
   || path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../../build/tests/web/kestrav-expected-run');
 
 export async function expectedRun(number, decimal, group) {
-  const { stdout } = await promisify(execFile)(expectedRunTool, [number, decimal, group]);
-  return JSON.parse(stdout);
+  try {
+    const { stdout } = await promisify(execFile)(expectedRunTool, [number, decimal, group]);
+    return JSON.parse(stdout);
+  } catch (e) {
+    if (e.code === 'ENOENT') throw new Error(`${expectedRunTool} is missing: build the native build first`);
+    throw e;
+  }
 }
