@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "runtime/core/conversions.h"
+#include "runtime/core/utf8.h"
 
 namespace kestrav {
 
@@ -13,42 +14,18 @@ namespace {
 // page's layout holds whatever the boxes hold.
 constexpr std::size_t LongestText = 24;
 
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-}
-
 // A box's text for the page: blanks trimmed, control characters dropped, an
 // unpaired surrogate shown as U+FFFD, at most LongestText characters.
 std::string pageText(const Text& text) {
     std::string out;
     std::size_t characters = 0;
-    for (std::size_t i = 0; i < text.size() && characters < LongestText; ++i) {
-        char32_t c = text[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-            ++i;
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
-            c = 0xFFFD;
-        }
-        if (c < 0x20 || c == 0x7F) continue;
-        if (c == ' ' && out.empty()) continue;
+    forEachCharacter(text, [&](char32_t c) {
+        if (characters >= LongestText) return false;
+        if (c < 0x20 || c == 0x7F || (c == ' ' && out.empty())) return true;
         appendUtf8(out, c);
         ++characters;
-    }
+        return true;
+    });
     while (!out.empty() && out.back() == ' ') out.pop_back();
     return out;
 }

@@ -75,6 +75,22 @@ EMSCRIPTEN_KEEPALIVE void kestrav_close(int formId) {
     });
 }
 
+// Enter or Space on a focused picture.
+EMSCRIPTEN_KEEPALIVE void kestrav_key_click(int formId, int index) {
+    WebBinding* binding = WebBinding::active();
+    if (!binding) return;
+    binding->deliver([=] {
+        if (Control* c = binding->control(formId, index)) binding->application().keyClick(*c);
+    });
+}
+
+// The student moved the focus to a control (Tab, Shift+Tab, a click into a box).
+EMSCRIPTEN_KEEPALIVE void kestrav_focus(int formId, int index) {
+    WebBinding* binding = WebBinding::active();
+    if (!binding) return;
+    binding->deliver([=] { binding->application().focusMoved(binding->control(formId, index)); });
+}
+
 // A command of the form's window (its context menu or shortcut); `date` is
 // today's date as the page writes it, UTF-8.
 EMSCRIPTEN_KEEPALIVE void kestrav_command(int formId, int index, const char* date) {

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "runtime/core/accessibility.h"
 #include "runtime/core/colours.h"
 #include "runtime/core/font_faces.h"
 #include "runtime/core/screen_units.h"
+#include "runtime/core/utf8.h"
 #include "runtime/web/json_writer.h"
 
 namespace kestrav::web {
@@ -27,7 +29,28 @@ void describeFont(JsonWriter& json, const FontSpec& font) {
     json.endObject();
 }
 
+const char* roleName(AccessRole role) {
+    switch (role) {
+    case AccessRole::Decorative: return "decorative";
+    case AccessRole::Text: return "text";
+    case AccessRole::Picture: return "picture";
+    case AccessRole::Button: return "button";
+    case AccessRole::TextBox: return "textbox";
+    case AccessRole::Option: return "option";
+    case AccessRole::ColumnHeader: return "columnheader";
+    }
+    return "decorative";
+}
+
+// What a screen reader is told: the role, the spoken name, whether it is
+// spoken when it appears, and the place in the form's table.
+void describeAccess(JsonWriter& json, const Control& c) {
+    json.field("role", roleName(c.access.role)).field("spoken", toUtf8(spokenName(c)));
+    json.field("live", c.access.live).field("row", c.access.row).field("column", c.access.column);
+}
+
 void describeControl(JsonWriter& json, const Control& c) {
+    describeAccess(json, c);
     switch (c.kind()) {
     case ControlKind::Image:
         json.field("kind", "image").field("picture", static_cast<const Image&>(c).picture());
@@ -35,7 +58,8 @@ void describeControl(JsonWriter& json, const Control& c) {
     case ControlKind::TextBox: {
         const auto& box = static_cast<const TextBox&>(c);
         json.field("kind", "text").field("fore", css(box.ForeColor)).field("back", css(box.BackColor));
-        json.field("align", box.Alignment).field("appearance", box.Appearance);
+        json.field("align", box.Alignment).field("appearance", box.Appearance).field("locked", box.Locked);
+        json.field("maxLength", int(TextBoxMaxLength));
         describeFont(json, box.Font);
         break;
     }
@@ -72,6 +96,7 @@ std::string describeForm(const Form& form, int id, const std::vector<FormCommand
     json.field("id", id).field("name", form.name()).field("caption", form.caption());
     json.field("width", pixelsOf(form.clientWidth())).field("height", pixelsOf(form.clientHeight()));
     json.field("background", form.backgroundPicture());
+    json.field("accessName", toUtf8(form.access().name)).field("tableName", toUtf8(form.access().tableName));
     json.key("controls").beginArray();
     for (const Control* c : form.controls()) {
         json.beginObject().field("name", c->displayName());

@@ -11,6 +11,8 @@ namespace kestrav::web::page {
 void formLoaded(const std::string& description);
 void formShown(int form, int focusControl);  // focusControl: -1 for none
 void formUnloaded(int form);
+void focus(int form, int control);
+void announce(const std::string& words);
 void update(const std::string& changes);
 void setText(int form, int control, const Text& text);
 void errorRaised(const std::string& message);

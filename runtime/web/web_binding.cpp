@@ -4,7 +4,9 @@
 #include <emscripten/eventloop.h>
 #include <algorithm>
 
+#include "runtime/core/accessibility.h"
 #include "runtime/core/screen_units.h"
+#include "runtime/core/utf8.h"
 #include "runtime/web/form_description.h"
 #include "runtime/web/json_writer.h"
 #include "runtime/web/page.h"
@@ -70,15 +72,18 @@ void WebBinding::elementHolds(int formId, int index, const Text& text) {
 
 namespace {
 
-// The state of a control's element that the model decides.
+// The state of a control's element that the model decides; `stop`: a
+// picture the keyboard can reach now.
 struct State {
-    bool visible, enabled, checked;
+    bool visible, enabled, checked, stop;
     int left, top, width, height, border, fill;
 };
 
 State stateOf(const Control& c) {
     const Rect r = c.bounds();
-    State s{c.Visible, c.Enabled, false, pixelsOf(r.left), pixelsOf(r.top), pixelsOf(r.width), pixelsOf(r.height), 0, 0};
+    const bool stop = c.kind() == ControlKind::Image && c.canTakeFocus() && c.form().canHoldFocus(c);
+    State s{c.Visible, c.Enabled, false, stop, pixelsOf(r.left), pixelsOf(r.top), pixelsOf(r.width), pixelsOf(r.height),
+            0, 0};
     switch (c.kind()) {
     case ControlKind::Image: s.border = static_cast<const Image&>(c).BorderStyle; break;
     case ControlKind::TextBox: s.border = static_cast<const TextBox&>(c).BorderStyle; break;
@@ -110,14 +115,15 @@ void WebBinding::refresh() {
                                   s.height != shown.height;
             const bool visible = first || s.visible != shown.visible, enabled = first || s.enabled != shown.enabled;
             const bool checked = first || s.checked != shown.checked, border = first || s.border != shown.border;
-            const bool fill = first || s.fill != shown.fill;
-            if (geometry || visible || enabled || checked || border || fill) {
+            const bool fill = first || s.fill != shown.fill, stop = first || s.stop != shown.stop;
+            if (geometry || visible || enabled || checked || border || fill || stop) {
                 changes.beginObject().field("form", window.id).field("control", int(i));
                 if (visible) changes.field("visible", s.visible);
                 if (enabled) changes.field("enabled", s.enabled);
                 if (checked) changes.field("checked", s.checked);
                 if (border) changes.field("border", s.border);
                 if (fill) changes.field("fill", s.fill);
+                if (stop) changes.field("stop", s.stop);
                 if (geometry)
                     changes.field("left", s.left).field("top", s.top).field("width", s.width).field("height", s.height);
                 changes.endObject();
@@ -125,7 +131,7 @@ void WebBinding::refresh() {
                 shown.sent = true;
                 shown.visible = s.visible, shown.enabled = s.enabled, shown.checked = s.checked;
                 shown.left = s.left, shown.top = s.top, shown.width = s.width, shown.height = s.height;
-                shown.border = s.border, shown.fill = s.fill;
+                shown.border = s.border, shown.fill = s.fill, shown.stop = s.stop;
             }
             if (c.kind() == ControlKind::TextBox) {
                 const Text& text = static_cast<const TextBox&>(c).Text;
@@ -177,16 +183,29 @@ void WebBinding::formLoaded(Form& form) {
     page::formLoaded(describeForm(form, id, commands == commands_.end() ? std::vector<FormCommand>{} : commands->second));
 }
 
+int WebBinding::indexOf(const Control& control) const {
+    const auto& controls = control.form().controls();
+    const auto at = std::find(controls.begin(), controls.end(), &control);
+    return at == controls.end() ? -1 : int(at - controls.begin());
+}
+
 void WebBinding::formShown(Form& form) {
     const Window* window = windowOf(form);
     if (!window) return;
     // The first state goes to the page before the form is raised and focused.
     refresh();
-    const auto& controls = form.controls();
-    const Control* first = form.firstInTabOrder();
-    const auto at = std::find(controls.begin(), controls.end(), first);
-    page::formShown(window->id, first && at != controls.end() ? int(at - controls.begin()) : -1);
+    const Control* start = form.startFocus();
+    page::formShown(window->id, start ? indexOf(*start) : -1);
 }
+
+void WebBinding::focusRequested(Control& control) {
+    if (const Window* window = windowOf(control.form())) {
+        refresh();  // the control's element shows before it takes the focus
+        page::focus(window->id, indexOf(control));
+    }
+}
+
+void WebBinding::announced(Control& control) { page::announce(toUtf8(spokenName(control))); }
 
 void WebBinding::formUnloaded(Form& form) {
     const auto it = std::find_if(windows_.begin(), windows_.end(), [&](const Window& w) { return w.form == &form; });

@@ -50,12 +50,14 @@ public:
     void formUnloaded(Form& form) override;
     void errorRaised(const RuntimeError& error) override;
     void applicationEnded() override;
+    void focusRequested(Control& control) override;
+    void announced(Control& control) override;
 
 private:
     // What an element shows now, as last sent to the page.
     struct Shown {
         bool sent = false;
-        bool visible = false, enabled = false, checked = false;
+        bool visible = false, enabled = false, checked = false, stop = false;
         int left = 0, top = 0, width = 0, height = 0, border = 0, fill = 0;
         Text text;
     };
@@ -66,6 +68,7 @@ private:
     };
     Window* windowOf(const Form& form);
     const Window* windowById(int id) const;
+    int indexOf(const Control& control) const;  // in its form's front-to-back list, or -1
     void refresh();
     void arm();
     Application::Millis elapsed() const;

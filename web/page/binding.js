@@ -86,8 +86,26 @@
     return img;
   }
 
-  function makeImage(d) {
-    return pictureElement(d.picture, 'picture');
+  // A picture that acts as a button is one for the keyboard and for a screen
+  // reader too: a focus stop while the exercise says it can be clicked, and
+  // Enter or Space clicks it through the same press and release as the mouse.
+  function makeImage(id, index, d) {
+    const img = pictureElement(d.picture, 'picture');
+    img.alt = d.role === 'decorative' ? '' : d.spoken;
+    if (d.role === 'button') {
+      img.setAttribute('role', 'button');
+      img.addEventListener('keydown', (e) => {
+        if (e.key !== 'Enter' && e.key !== ' ') return;
+        e.preventDefault();
+        if (e.key === 'Enter' && !e.repeat && module) module._kestrav_key_click(id, index);
+      });
+      img.addEventListener('keyup', (e) => {
+        if (e.key !== ' ') return;
+        e.preventDefault();
+        if (module) module._kestrav_key_click(id, index);
+      });
+    }
+    return img;
   }
 
   function makeTextBox(id, index, d) {
@@ -97,6 +115,9 @@
     input.spellcheck = false;
     input.autocomplete = 'off';
     input.setAttribute('autocapitalize', 'off');
+    input.setAttribute('aria-label', d.spoken);
+    input.readOnly = d.locked;
+    input.maxLength = d.maxLength;
     applyFont(input, d.font);
     Object.assign(input.style, {
       color: d.fore,
@@ -131,9 +152,8 @@
     const radio = document.createElement('input');
     radio.type = 'radio';
     radio.name = `form${id}`;
-    const caption = document.createElement('span');
-    caption.textContent = d.caption;
-    label.append(radio, caption);
+    radio.setAttribute('aria-label', d.spoken);
+    label.append(radio);
     applyFont(label, d.font);
     Object.assign(label.style, { backgroundColor: d.back, color: d.fore });
     // A click, Space or an arrow key selects it, as a click does on the desktop.
@@ -174,7 +194,7 @@
 
   function makeElement(form, index, d) {
     switch (d.kind) {
-      case 'image': return makeImage(d);
+      case 'image': return makeImage(form.id, index, d);
       case 'text': return makeTextBox(form.id, index, d);
       case 'option': return makeOption(form.id, index, d);
       case 'shape': return makeShape(d);
@@ -192,6 +212,43 @@
     }
     place(e, c.left, c.top, c.width, c.height);
     if (e.classList.contains('shape-4')) e.style.borderRadius = px(Math.min(c.width, c.height) / 6);
+  }
+
+  // The form's table for a screen reader: rows of cells that own the boxes and
+  // headings where they stand, so the table reads as a table while every
+  // element keeps its place on the screen.
+  function describeTable(form, elements) {
+    const rows = new Map();
+    form.controls.forEach((d, i) => {
+      if (d.row < 0 || !elements[i]) return;
+      elements[i].id = `f${form.id}c${i}`;
+      if (!rows.has(d.row)) rows.set(d.row, []);
+      rows.get(d.row).push({ column: d.column, id: elements[i].id });
+    });
+    if (!rows.size) return null;
+    const table = document.createElement('div');
+    table.className = 'spoken-table';
+    table.setAttribute('role', 'table');
+    table.setAttribute('aria-label', form.tableName);
+    for (const row of [...rows.keys()].sort((a, b) => a - b)) {
+      const tr = document.createElement('div');
+      tr.setAttribute('role', 'row');
+      for (const cell of rows.get(row).sort((a, b) => a.column - b.column)) {
+        const td = document.createElement('div');
+        td.setAttribute('role', row === 0 ? 'columnheader' : 'cell');
+        td.setAttribute('aria-owns', cell.id);
+        tr.append(td);
+      }
+      table.append(tr);
+    }
+    return table;
+  }
+
+  const announcer = document.getElementById('announcer');
+  function announce(text) {
+    // Emptied first, so the same words said twice are spoken twice.
+    announcer.textContent = '';
+    setTimeout(() => { announcer.textContent = text; }, 50);
   }
 
   function raise(w) {
@@ -253,6 +310,14 @@
       });
       frame.addEventListener('pointerdown', () => raise(windows.get(form.id)), true);
 
+      frame.setAttribute('aria-label', form.accessName || form.caption);
+      const table = describeTable(form, elements);
+      if (table) frame.append(table);
+      client.addEventListener('focusin', (e) => {
+        const index = elements.indexOf(e.target.closest('.control'));
+        if (index >= 0 && module) module._kestrav_focus(form.id, index);
+      });
+
       frame.append(bar, client);
       const step = 28 * windows.size;
       frame.style.left = px(16 + step);
@@ -298,10 +363,25 @@
           if (radio) radio.disabled = !c.enabled;
         }
         if ('checked' in c && radio) radio.checked = c.checked;
+        if ('stop' in c) {
+          if (c.stop) e.tabIndex = 0;
+          else e.removeAttribute('tabindex');
+        }
         if ('fill' in c && e.classList.contains('shape')) {
           e.style.backgroundColor = c.fill === 0 ? e.dataset.fillColor : e.dataset.back || 'transparent';
         }
       }
+    },
+
+    // The exercise moves the focus where the student's next step is.
+    focus(id, index) {
+      const w = windows.get(id);
+      const target = w && w.elements[index];
+      if (target) (target.querySelector('input') || target).focus({ preventScroll: true });
+    },
+
+    announce(text) {
+      announce(text);
     },
 
     setText(id, index, text) {
