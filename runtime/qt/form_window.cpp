@@ -10,6 +10,7 @@
 
 #include "runtime/core/application.h"
 #include "runtime/qt/form_painter.h"
+#include "runtime/qt/text_conversion.h"
 #include "runtime/qt/units.h"
 
 namespace kestrav::qt {
@@ -22,6 +23,8 @@ FormWindow::FormWindow(Form& form, const PictureCache& pictures, InputSink& sink
     setFixedSize(toPixels(form.clientWidth()), toPixels(form.clientHeight()));
     // Everything is painted, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The caption stays as designed; a screen reader hears what the screen is.
+    setAccessibleName(toQString(form.access().name));
     createWidgets();
 }
 
@@ -34,14 +37,10 @@ void FormWindow::createWidgets() {
             textBoxes_.push_back(new TextBoxWidget(*static_cast<TextBox*>(c), sink_, this));
         else if (c->kind() == ControlKind::OptionButton)
             options_.push_back(new OptionWidget(*static_cast<OptionButton*>(c), sink_, this));
+        else if (c->kind() == ControlKind::Image && c->access.role != AccessRole::Decorative)
+            pictureWidgets_.push_back(new PictureWidget(*static_cast<Image*>(c), sink_, this));
     }
     syncOptionValues();
-    QWidget* previous = nullptr;
-    for (Control* c : form_.tabOrder()) {
-        QWidget* w = widgetFor(c);
-        if (previous && w) setTabOrder(previous, w);
-        if (w) previous = w;
-    }
 }
 
 void FormWindow::addCommands(const std::vector<FormCommand>& commands) {
@@ -71,13 +70,80 @@ QWidget* FormWindow::widgetFor(const Control* control) const {
         if (w->box() == control) return w;
     for (auto* w : options_)
         if (w->option() == control) return w;
+    for (auto* w : pictureWidgets_)
+        if (w->image() == control) return w;
     return nullptr;
+}
+
+Control* FormWindow::controlFor(const QWidget* widget) const {
+    for (auto* w : textBoxes_)
+        if (w == widget) return w->box();
+    for (auto* w : options_)
+        if (w == widget) return w->option();
+    for (auto* w : pictureWidgets_)
+        if (w == widget) return w->image();
+    return nullptr;
+}
+
+// Tab and Shift+Tab go round the form's current focus stops in the model's
+// order, pictures included; the model hears of the move.
+bool FormWindow::focusNextPrevChild(bool next) {
+    if (!attached_) return false;
+    const auto stops = form_.focusStops();
+    if (stops.empty()) return true;
+    const auto at = std::find(stops.begin(), stops.end(), controlFor(focusWidget()));
+    const std::size_t n = stops.size();
+    const std::size_t i = at == stops.end() ? (next ? 0 : n - 1)
+                                            : (std::size_t(at - stops.begin()) + (next ? 1 : n - 1)) % n;
+    if (QWidget* w = widgetFor(stops[i])) w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void FormWindow::focusControl(const Control& control) {
+    if (!attached_) return;
+    if (QWidget* w = widgetFor(&control); w && w->isVisible()) w->setFocus(Qt::OtherFocusReason);
+}
+
+void FormWindow::focusChanged(QWidget* old, QWidget* now) {
+    if (!attached_) return;
+    if (old && old->parentWidget() == this) update(ringArea(old));
+    if (!now || now->parentWidget() != this) return;
+    update(ringArea(now));
+    sink_.application().focusMoved(controlFor(now));
+}
+
+void FormWindow::showFocusRing(bool shown) {
+    if (ringShown_ == shown) return;
+    ringShown_ = shown;
+    if (QWidget* w = focusWidget(); w && w->parentWidget() == this) update(ringArea(w));
+}
+
+QRect FormWindow::ringArea(const QWidget* widget) const { return widget->geometry().adjusted(-4, -4, 4, 4); }
+
+// Black between two white lines, just outside the control: one of them shows
+// on any background, and the control itself stays as designed.
+void FormWindow::paintFocusRing(QPainter& painter) {
+    const QWidget* w = focusWidget();
+    if (!ringShown_ || !w || w->parentWidget() != this || !w->isVisible() || !controlFor(w)) return;
+    const QRect r = w->geometry();
+    auto frame = [&](int outset, const QColor& colour) {
+        const QRect f = r.adjusted(-outset, -outset, outset, outset);
+        painter.fillRect(f.left(), f.top(), f.width(), 1, colour);
+        painter.fillRect(f.left(), f.bottom(), f.width(), 1, colour);
+        painter.fillRect(f.left(), f.top(), 1, f.height(), colour);
+        painter.fillRect(f.right(), f.top(), 1, f.height(), colour);
+    };
+    frame(4, Qt::white);
+    frame(3, Qt::black);
+    frame(2, Qt::black);
+    frame(1, Qt::white);
 }
 
 void FormWindow::refresh() {
     if (!attached_) return;
     for (auto* w : textBoxes_) w->sync();
     for (auto* w : options_) w->sync();
+    for (auto* w : pictureWidgets_) w->sync();
     syncOptionValues();
     if (const auto dirty = form_.takeDirty()) update(toPixels(*dirty).adjusted(-2, -2, 2, 2));
 }
@@ -98,15 +164,17 @@ void FormWindow::bringToFront() {
     show();
     raise();
     activateWindow();
-    if (QWidget* w = widgetFor(form_.firstInTabOrder())) w->setFocus(Qt::OtherFocusReason);
+    if (QWidget* w = widgetFor(form_.startFocus())) w->setFocus(Qt::OtherFocusReason);
 }
 
 void FormWindow::detach() {
     attached_ = false;
     for (auto* w : textBoxes_) w->detach();
     for (auto* w : options_) w->detach();
+    for (auto* w : pictureWidgets_) w->detach();
     textBoxes_.clear();
     options_.clear();
+    pictureWidgets_.clear();
     hide();
     deleteLater();
 }
@@ -115,6 +183,7 @@ void FormWindow::paintEvent(QPaintEvent*) {
     if (!attached_) return;
     QPainter painter(this);
     paint(painter, form_, pictures_);
+    paintFocusRing(painter);
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* event) { sendMouse(true, event); }

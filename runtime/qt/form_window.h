@@ -4,6 +4,9 @@
 // with a line edit per text box and a radio button per option button on top.
 // Mouse input on the painted layer and the close box go to the model; the
 // window itself never closes on its own, it is closed when its form unloads.
+// Pictures that a screen reader should know get an invisible stand-in; Tab
+// and Shift+Tab follow the model's focus stops, and while the keyboard is in
+// use a ring marks the focused control.
 #include <QWidget>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "runtime/core/form.h"
 #include "runtime/qt/input_sink.h"
 #include "runtime/qt/option_widget.h"
+#include "runtime/qt/picture_widget.h"
 #include "runtime/qt/picture_cache.h"
 #include "runtime/qt/text_box_widget.h"
 
@@ -25,8 +29,15 @@ public:
     bool attached() const { return attached_; }
     // Brings the model's state to the widgets and repaints what the model marked.
     void refresh();
-    // Raises the window and gives the focus to the first control in tab order.
+    // Raises the window and gives the focus to the form's start control.
     void bringToFront();
+    // Gives the focus to a control's widget (a screen's request, after the event).
+    void focusControl(const Control& control);
+    // The model's control behind a widget of this window, if any.
+    Control* controlFor(const QWidget* widget) const;
+    // Shows or hides the focus ring: shown while the student uses the keyboard.
+    void showFocusRing(bool shown);
+    void focusChanged(QWidget* old, QWidget* now);
     // The form was unloaded: its controls are gone, the window goes too.
     void detach();
     // Adds the commands' shortcuts and context-menu entries to this window.
@@ -40,11 +51,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void createWidgets();
     void syncOptionValues();
     void sendMouse(bool press, QMouseEvent* event);
+    QRect ringArea(const QWidget* widget) const;
+    void paintFocusRing(QPainter& painter);
 
     Form& form_;
     const PictureCache& pictures_;
@@ -52,6 +66,8 @@ private:
     bool attached_ = true;
     std::vector<TextBoxWidget*> textBoxes_;
     std::vector<OptionWidget*> options_;
+    std::vector<PictureWidget*> pictureWidgets_;
+    bool ringShown_ = false;
 };
 
 }  // namespace kestrav::qt

@@ -8,6 +8,7 @@
 #include "runtime/core/form.h"
 #include "runtime/qt/colours.h"
 #include "runtime/qt/fonts.h"
+#include "runtime/qt/text_conversion.h"
 #include "runtime/qt/units.h"
 
 namespace kestrav::qt {
@@ -15,6 +16,7 @@ namespace kestrav::qt {
 OptionWidget::OptionWidget(OptionButton& option, InputSink& sink, QWidget* parent)
     : QRadioButton(QString::fromStdString(option.Caption), parent), option_(&option), sink_(sink) {
     setFont(toQFont(FontSpec{}));
+    setAccessibleName(toQString(spokenName(option)));
     QPalette palette = this->palette();
     // A button fills its background in the Button role.
     for (auto role : {QPalette::Window, QPalette::Button}) palette.setColor(role, toQColor(option.BackColor));

@@ -1,18 +1,31 @@
 #include "runtime/qt/qt_binding.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <algorithm>
 #include <chrono>
+#include <utility>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
 
+#include "runtime/qt/accessibility.h"
 #include "runtime/qt/error_box.h"
 #include "runtime/qt/regional_locale.h"
 
 namespace kestrav::qt {
 
-QtBinding::QtBinding(Application& app) : app_(app) {
+QtBinding::QtBinding(Application& app)
+    : app_(app), keyboard_([this](bool inUse) {
+          for (auto& [form, window] : windows_) window->showFocusRing(inUse);
+      }) {
+    installAccessibility();
+    if (auto* gui = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        gui->installEventFilter(&keyboard_);
+        focusChanged_ = QObject::connect(gui, &QApplication::focusChanged, [this](QWidget* old, QWidget* now) {
+            for (auto& [form, window] : windows_) window->focusChanged(old, now);
+        });
+    }
     app_.regional = regionalSettingsOf(QLocale::system());
     app_.setObserver(this);
     clock_.start();
@@ -22,6 +35,8 @@ QtBinding::QtBinding(Application& app) : app_(app) {
 }
 
 QtBinding::~QtBinding() {
+    QObject::disconnect(focusChanged_);
+    if (QCoreApplication* core = QCoreApplication::instance()) core->removeEventFilter(&keyboard_);
     app_.setObserver(nullptr);
     for (auto& [form, window] : windows_) delete window;
 }
@@ -40,7 +55,25 @@ void QtBinding::deliver(const std::function<void()>& event) {
 
 void QtBinding::refresh() {
     for (auto& [form, window] : windows_) window->refresh();
+    applyFocusAndSpeech();
     arm();
+}
+
+void QtBinding::focusRequested(Control& control) { pendingFocus_ = &control; }
+
+void QtBinding::announced(Control& control) {
+    const FormWindow* window = windowOf(control.form());
+    const QWidget* widget = window ? window->widgetFor(&control) : nullptr;
+    announcements_.push_back({&control, widget && widget->isVisible()});
+}
+
+void QtBinding::applyFocusAndSpeech() {
+    if (const Control* target = std::exchange(pendingFocus_, nullptr))
+        if (FormWindow* window = windowOf(target->form())) window->focusControl(*target);
+    for (const Announcement& a : std::exchange(announcements_, {})) {
+        FormWindow* window = windowOf(a.control->form());
+        if (window && a.showedBefore) announceShown(window->widgetFor(a.control));
+    }
 }
 
 void QtBinding::arm() {
@@ -88,6 +121,9 @@ void QtBinding::formShown(Form& form) {
 }
 
 void QtBinding::formUnloaded(Form& form) {
+    // Its controls are freed after this event: nothing may point to them.
+    if (pendingFocus_ && &pendingFocus_->form() == &form) pendingFocus_ = nullptr;
+    std::erase_if(announcements_, [&form](const Announcement& a) { return &a.control->form() == &form; });
     const auto it = windows_.find(&form);
     if (it == windows_.end()) return;
     it->second->detach();  // deletes itself later

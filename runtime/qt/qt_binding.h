@@ -20,6 +20,7 @@
 #include "runtime/core/application.h"
 #include "runtime/qt/form_window.h"
 #include "runtime/qt/input_sink.h"
+#include "runtime/qt/keyboard_watch.h"
 #include "runtime/qt/picture_cache.h"
 
 namespace kestrav::qt {
@@ -48,9 +49,12 @@ public:
     void formUnloaded(Form& form) override;
     void errorRaised(const RuntimeError& error) override;
     void applicationEnded() override;
+    void focusRequested(Control& control) override;
+    void announced(Control& control) override;
 
 private:
     void refresh();
+    void applyFocusAndSpeech();
     void arm();
     QPoint cascadePosition() const;
 
@@ -60,6 +64,15 @@ private:
     std::map<std::string, std::vector<FormCommand>, std::less<>> commands_;
     QElapsedTimer clock_;
     QTimer timer_;
+    KeyboardWatch keyboard_;
+    QMetaObject::Connection focusChanged_;
+    // Told after an event, applied once the widgets show the event's result.
+    const Control* pendingFocus_ = nullptr;
+    struct Announcement {
+        const Control* control;
+        bool showedBefore;  // else showing it is already the news
+    };
+    std::vector<Announcement> announcements_;
 };
 
 }  // namespace kestrav::qt

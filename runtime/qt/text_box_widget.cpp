@@ -16,6 +16,9 @@ TextBoxWidget::TextBoxWidget(TextBox& box, InputSink& sink, QWidget* parent)
       back_(toQColor(box.BackColor)) {
     setFrame(false);
     setContextMenuPolicy(Qt::NoContextMenu);
+    setAccessibleName(toQString(spokenName(box)));
+    // A locked box is read, selected and copied, never changed by a key.
+    setReadOnly(box.Locked);
     // As long as the model's box: a longer paste is cut there, so it never
     // costs more memory or time than the longest text anything reads.
     setMaxLength(int(TextBoxMaxLength));
