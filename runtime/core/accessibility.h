@@ -49,7 +49,8 @@ struct AccessEntry {
 };
 
 // What a screen reader says for a control: its name, and for a data cell of
-// the table also its row ("удължение Δl [mm], седмица 3").
+// the table also its row ("удължение Δl [mm], седмица 3"); the cells of
+// column 0 head their rows and say it themselves.
 Text spokenName(const Control& control);
 
 }  // namespace kestrav

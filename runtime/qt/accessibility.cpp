@@ -4,6 +4,7 @@
 
 #include "runtime/core/application.h"
 #include "runtime/core/form.h"
+#include "runtime/qt/form_window.h"
 #include "runtime/qt/picture_widget.h"
 #include "runtime/qt/text_conversion.h"
 
@@ -46,7 +47,9 @@ private:
     InputSink& sink_;
 };
 
-QAccessibleInterface* pictureFactory(const QString&, QObject* object) {
+QAccessibleInterface* factory(const QString&, QObject* object) {
+    // A form's window is a window to assistive technology, not a plain pane.
+    if (auto* window = dynamic_cast<FormWindow*>(object)) return new QAccessibleWidget(window, QAccessible::Window);
     auto* picture = dynamic_cast<PictureWidget*>(object);
     if (!picture || !picture->image()) return nullptr;
     return new PictureAccessible(picture, picture->sink());
@@ -58,7 +61,7 @@ void installAccessibility() {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    QAccessible::installFactory(pictureFactory);
+    QAccessible::installFactory(factory);
 }
 
 QAccessible::Role accessibleRole(const Accessibility& access) {

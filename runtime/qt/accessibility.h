@@ -10,7 +10,7 @@ class QWidget;
 
 namespace kestrav::qt {
 
-// Once per process, before the first window: the stand-ins' interfaces.
+// Once per process, before the first window: the interfaces of the windows and the picture stand-ins.
 void installAccessibility();
 
 // The Qt role for a model role; a live text is a notification, which screen

@@ -8,7 +8,8 @@ kestrav_build_packages=(cmake ninja-build g++ qt6-base-dev
                         fonts-liberation2 fonts-liberation fonts-dejavu-core libjpeg-dev poppler-utils)
 # The tests and benchmarks (BUILD_TESTING).
 kestrav_test_packages=(libgtest-dev libgmock-dev)
-kestrav_display_packages=(xvfb xdotool imagemagick x11-utils libx11-dev)
+# The accessibility run reads the program's accessibility tree over a private session bus.
+kestrav_display_packages=(xvfb xdotool imagemagick x11-utils libx11-dev dbus at-spi2-core python3-pyatspi)
 kestrav_sanitizer_packages=(clang libclang-rt-14-dev)
 # The browser build: emscripten, the web fonts made from Debian's faces, a server.
 # The browser tests and bench: Debian's chromium, driven by playwright-core from npm.
