@@ -1,0 +1,2 @@
+// Must not compile: the runtime core sees no screen.
+#include "screens/Form1.h"
