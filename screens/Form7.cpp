@@ -11,14 +11,14 @@
 #include "screens/access_names.h"
 #include "screens/answer.h"
 #include "screens/blink.h"
+#include "screens/table_rows.h"
 
 namespace kestrav {
 
 namespace {
-constexpr Colour PaleBlue = 0x00FFC0C0;
-constexpr Colour MidBlue = 0x00FF8080;
 const FontSpec RowFont{"MS Sans Serif", 8.25, true, false, 204};
-const char* const Hours[10] = {"0", "168", "336", "504", "672", "840", "1008", "1176", "1344", "1512"};
+using table::Hours;
+using table::PaleBlue;
 // Row buttons' sizes in twips (Image4 ... Image13).
 const Single ButtonWidth[10] = {1440, 1410, 1320, 1635, 1305, 1380, 1380, 1305, 1440, 1425};
 const Single ButtonHeight[10] = {390, 360, 345, 360, 345, 345, 330, 345, 330, 345};
@@ -86,7 +86,7 @@ void Form7::build() {
 
 void Form7::buildRows() {
     for (int i = 0; i < 10; ++i) {
-        const Colour back = i % 2 == 0 ? PaleBlue : MidBlue;
+        const Colour back = table::rowColour(i);
         auto rowBox = [&](std::string name, Single left, int index) -> TextBox& {
             TextBox& box = addTextBox(std::move(name), {left, rowTop(i), 735, 285}, index);
             box.Visible = false;

@@ -9,24 +9,25 @@
 #include "screens/Form7.h"
 #include "screens/access_names.h"
 #include "screens/blink.h"
+#include "screens/table_rows.h"
 
 namespace kestrav {
 
 namespace {
-constexpr Colour PaleBlue = 0x00FFC0C0;
-constexpr Colour MidBlue = 0x00FF8080;
 constexpr Colour Black = 0x00000000;
 constexpr Colour Grey = 0x00808080;
 constexpr Colour Navy = 0x00800000;
 const FontSpec TableFont{"MS Sans Serif", 8.25, true, false, 204};
 
-Colour rowColour(int row) { return row % 2 == 0 ? PaleBlue : MidBlue; }
 Single rowTop(int row) { return Single(3720 + 360 * row); }
 
 // The row-number boxes are ten separate boxes, not an array.
 const char* const RowNumberBoxes[10] = {"Text121", "Text13", "Text14", "Text15", "Text16",
                                         "Text17",  "Text18", "Text19", "Text20", "Text21"};
-const char* const Hours[10] = {"0", "168", "336", "504", "672", "840", "1008", "1176", "1344", "1512"};
+using table::Hours;
+using table::MidBlue;
+using table::PaleBlue;
+using table::rowColour;
 }  // namespace
 
 Form8::Form8(Application& app) : Form(app, {Name, "Form2", 14235, 10665, "Form8"}) {}
