@@ -1,5 +1,8 @@
-// SplitIntoCharacters: the title screen takes the student number apart by laying
-// its code units out as bytes, so a character above U+00FF shifts every piece.
+// SplitIntoCharacters: a text's code units laid out as bytes (low, high), each
+// byte a Windows-1251 character, split at every zero byte, so a character above
+// U+00FF shifts every piece. The title screen reads the number's last two
+// characters directly (Form1), so no screen calls it; it stays with the
+// conversions and their tests.
 #include <array>
 
 #include "runtime/core/conversions.h"
