@@ -21,9 +21,12 @@ protected:
         registerScreens(app);
         app.start(StartForm);
     }
-    // The model's state brought to the widgets, then the window grabbed.
+    // The model's state brought to the widgets, then the window grabbed. Only
+    // virtual time moves the screens: the binding's real clock, which on a
+    // busy machine runs ahead of it, delivers no ticks here.
     QImage shot(const Form& form) {
-        binding.runDue();
+        for (Form* loaded : app.Forms())
+            if (FormWindow* window = binding.windowOf(*loaded)) window->refresh();
         return binding.windowOf(form)->grab().toImage();
     }
     QColor picturePixel(const char* name, int x, int y) {
