@@ -10,6 +10,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 number, area, force, stress = sys.argv[1:5]
 elongations = sys.argv[5:]
@@ -75,9 +76,29 @@ def text_of(node):
         return None
 
 
+# What a screen reader is told appears: (role, name) of every object that
+# starts showing, in order.
+appeared = []
+
+
+def on_showing(event):
+    if event.detail1 == 1 and event.source is not None:
+        appeared.append((event.source.getRoleName(), event.source.name))
+
+
+pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+
+
+def pump():
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+
+
 def wait_for(what, test, timeout):
     deadline = time.time() + timeout
     while time.time() < deadline:
+        pump()
         try:
             found = test()
         except Exception:  # the tree changes while it is read
@@ -130,16 +151,20 @@ if not has(length[0], pyatspi.STATE_READ_ONLY):
 if not showing("label", "Образец") or not showing("image", "Образец: дължина l, ширина b, височина h и напречно сечение A"):
     fail("the specimen's caption and drawing are not named")
 
-# A wrong area: the wrong mark with its formula shows, the focus is back in the emptied box.
-type_digits("1")
-time.sleep(0.3)
-keys("Tab")
-wait_focus("push button", "проверка")
-keys("Return")
-wait_showing("notification", "грешно: A = b·h [mm²]")
-box = wait_focus("text", area_box)
-if text_of(box) != "":
-    fail("the wrong area stays in its box")
+# Two wrong areas: the wrong mark with its formula is spoken each time, and
+# the focus is back in the emptied box.
+wrong_area = ("notification", "грешно: A = b·h [mm²]")
+for attempt in (1, 2):
+    type_digits("1")
+    time.sleep(0.3)
+    keys("Tab")
+    wait_focus("push button", "проверка")
+    keys("Return")
+    wait_showing(*wrong_area)
+    box = wait_focus("text", area_box)
+    if text_of(box) != "":
+        fail("the wrong area stays in its box")
+    wait_for(f"the wrong mark spoken {attempt} times", lambda: appeared.count(wrong_area) >= attempt, 3)
 
 steps = [
     (area, "Въведете големината на силата в N: P ="),
