@@ -147,11 +147,14 @@ void WebBinding::refresh() {
     arm();
 }
 
+// The browser timer stays as it is when the next deadline has not moved: most
+// events leave it so, and a timer re-made at every event costs the page.
 void WebBinding::arm() {
-    if (timeout_) emscripten_clear_timeout(timeout_);
-    timeout_ = 0;
-    const auto deadline = app_.nextDeadline();
-    if (!deadline || app_.ended()) return;
+    const auto deadline = app_.ended() ? std::nullopt : app_.nextDeadline();
+    if (timeout_ && deadline && *deadline == armedFor_) return;
+    disarm();
+    if (!deadline) return;
+    armedFor_ = *deadline;
     const double wait = double(std::max<Application::Millis>(0, *deadline - elapsed()));
     timeout_ = emscripten_set_timeout(
         [](void* binding) {
@@ -160,6 +163,11 @@ void WebBinding::arm() {
             self->runDue();
         },
         wait, this);
+}
+
+void WebBinding::disarm() {
+    if (timeout_) emscripten_clear_timeout(timeout_);
+    timeout_ = 0;
 }
 
 void WebBinding::addFormCommand(const std::string& formName, FormCommand command) {
@@ -217,14 +225,12 @@ void WebBinding::formUnloaded(Form& form) {
 
 // The page shows a modal box; it shows the end once the box is closed.
 void WebBinding::errorRaised(const RuntimeError& error) {
-    if (timeout_) emscripten_clear_timeout(timeout_);
-    timeout_ = 0;
+    disarm();
     page::errorRaised(error.report());
 }
 
 void WebBinding::applicationEnded() {
-    if (timeout_) emscripten_clear_timeout(timeout_);
-    timeout_ = 0;
+    disarm();
     windows_.clear();
     page::ended();
 }

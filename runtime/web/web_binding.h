@@ -71,6 +71,7 @@ private:
     int indexOf(const Control& control) const;  // in its form's front-to-back list, or -1
     void refresh();
     void arm();
+    void disarm();
     Application::Millis elapsed() const;
 
     Application& app_;
@@ -79,6 +80,7 @@ private:
     int nextId_ = 1;
     double origin_;
     int timeout_ = 0;
+    Application::Millis armedFor_ = 0;  // the deadline the browser timer is set for
 };
 
 }  // namespace kestrav::web
