@@ -3,32 +3,22 @@
 // exercise done with the keyboard alone (Tab, Shift+Tab, Enter, Space and
 // digits), in virtual time, to the same values as the headless run.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import AxeBuilder from '@axe-core/playwright';
 
-import { launch } from './support/browser.js';
-import { serve } from './support/server.js';
+import { siteAndBrowser } from './support/suite.js';
 import { expectedRun } from './support/student.js';
 
-let server;
-let browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const shared = siteAndBrowser();
 
 // The page's timers run as fast as the test asks: the sequences take no real time.
 async function openInVirtualTime(options = {}) {
-  const context = await browser.newContext({ locale: 'en-US', viewport: { width: 1400, height: 1000 }, ...options });
+  const context = await shared.browser.newContext({ locale: 'en-US', viewport: { width: 1400, height: 1000 }, ...options });
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
   await page.clock.install();
-  await page.goto(server.url);
+  await page.goto(shared.server.url);
   await page.waitForSelector('[data-form="Form1"]');
   return { context, page, errors, run: (ms) => page.clock.runFor(ms) };
 }

@@ -3,35 +3,25 @@
 // of an English and of a Bulgarian browser, and once with the page frozen in
 // the middle of a sequence (a tab in the background, a laptop asleep).
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 
-import { launch } from './support/browser.js';
 import {
   allFrames, doExercise, photographs, picturesShown, recordPictures, sequenceDurations,
 } from './support/exercise.js';
-import { serve } from './support/server.js';
+import { siteAndBrowser } from './support/suite.js';
 import { boxes, click, expectedRun, pointCentres } from './support/student.js';
 
-let server;
-let browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const shared = siteAndBrowser();
 
 const roomy = { width: 1400, height: 1000 };
 
 async function openExercise(locale, viewport = roomy) {
-  const context = await browser.newContext({ locale, viewport });
+  const context = await shared.browser.newContext({ locale, viewport });
   await recordPictures(context);
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
-  await page.goto(server.url);
+  await page.goto(shared.server.url);
   return { context, page, errors };
 }
 

@@ -3,31 +3,21 @@
 // the same description, as SVG to download or on paper.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
-import { launch } from './support/browser.js';
 import { doExercise } from './support/exercise.js';
-import { serve } from './support/server.js';
+import { siteAndBrowser } from './support/suite.js';
 import { expectedRun } from './support/student.js';
 
-let server;
-let browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const shared = siteAndBrowser();
 
 test('the diagram screen saves and prints the results page with the screen\'s values', async () => {
   const expected = await expectedRun('1234', '.', ',');
-  const context = await browser.newContext({ locale: 'en-US', acceptDownloads: true, viewport: { width: 1400, height: 1000 } });
+  const context = await shared.browser.newContext({ locale: 'en-US', acceptDownloads: true, viewport: { width: 1400, height: 1000 } });
   const page = await context.newPage();
   // Virtual time for the sequences: the values, not the waiting, are what this checks.
   await page.clock.install();
-  await page.goto(server.url);
+  await page.goto(shared.server.url);
   let pumping = true;
   const pump = (async () => {
     while (pumping) {
