@@ -151,10 +151,14 @@ if not has(length[0], pyatspi.STATE_READ_ONLY):
 if not showing("label", "Образец") or not showing("image", "Образец: дължина l, ширина b, височина h и напречно сечение A"):
     fail("the specimen's caption and drawing are not named")
 
-# Two wrong areas: the wrong mark with its formula is spoken each time, and
-# the focus is back in the emptied box.
+# Two wrong areas: the wrong mark with its formula shows, the focus is back in
+# the emptied box, and the second time the mark, already showing, is spoken
+# again. (The program learns of this script's listener over the bus, so the
+# count starts once some event has come through.)
+wait_for("the screen reader's events to come through", lambda: appeared, 10)
 wrong_area = ("notification", "грешно: A = b·h [mm²]")
 for attempt in (1, 2):
+    before = appeared.count(wrong_area)
     type_digits("1")
     time.sleep(0.3)
     keys("Tab")
@@ -164,7 +168,8 @@ for attempt in (1, 2):
     box = wait_focus("text", area_box)
     if text_of(box) != "":
         fail("the wrong area stays in its box")
-    wait_for(f"the wrong mark spoken {attempt} times", lambda: appeared.count(wrong_area) >= attempt, 3)
+    if attempt == 2:
+        wait_for("the wrong mark spoken again", lambda: appeared.count(wrong_area) > before, 3)
 
 steps = [
     (area, "Въведете големината на силата в N: P ="),
