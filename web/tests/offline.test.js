@@ -34,8 +34,9 @@ const controlled = (page) => page.evaluate(async () => {
 async function titleScreenTakesANumber(page) {
   await page.waitForSelector('[data-form="Form1"]');
   await page.keyboard.type('1234');
-  await page.waitForSelector('[data-form="Form4"]');
-  assert.equal(await page.inputValue('[data-form="Form4"] [data-control="Text2"]'), '1234');
+  // The confirmation's box gets the number from its own timer, a moment after the screen shows.
+  await page.waitForFunction(
+    () => document.querySelector('[data-form="Form4"] [data-control="Text2"]')?.value === '1234', null, { timeout: 5000 });
 }
 
 test('the manifest names the app, starts in its own folder and has installable icons', async () => {
