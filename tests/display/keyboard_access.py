@@ -151,13 +151,15 @@ if not has(length[0], pyatspi.STATE_READ_ONLY):
 if not showing("label", "Образец") or not showing("image", "Образец: дължина l, ширина b, височина h и напречно сечение A"):
     fail("the specimen's caption and drawing are not named")
 
-# Two wrong areas: the wrong mark with its formula shows, the focus is back in
-# the emptied box, and the second time the mark, already showing, is spoken
-# again. (The program learns of this script's listener over the bus, so the
-# count starts once some event has come through.)
-wait_for("the screen reader's events to come through", lambda: appeared, 10)
+# Wrong areas: the wrong mark with its formula shows, the focus is back in
+# the emptied box, and a wrong area while the mark already shows is spoken
+# again. The program learns of this script's listener over the bus, a moment
+# after it starts: the spoken-again check waits for an attempt that begins
+# with events already coming through (the first wrong mark brings some).
 wrong_area = ("notification", "грешно: A = b·h [mm²]")
-for attempt in (1, 2):
+spoken_again = False
+for attempt in range(1, 6):
+    flowing = bool(appeared)
     before = appeared.count(wrong_area)
     type_digits("1")
     time.sleep(0.3)
@@ -168,8 +170,12 @@ for attempt in (1, 2):
     box = wait_focus("text", area_box)
     if text_of(box) != "":
         fail("the wrong area stays in its box")
-    if attempt == 2:
+    if attempt >= 2 and flowing:
         wait_for("the wrong mark spoken again", lambda: appeared.count(wrong_area) > before, 3)
+        spoken_again = True
+        break
+if not spoken_again:
+    fail("no screen reader event came through in five wrong areas")
 
 steps = [
     (area, "Въведете големината на силата в N: P ="),
