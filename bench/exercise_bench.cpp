@@ -29,14 +29,7 @@ void runWholeExercise(const Variant& v) {
     d.wait(50);
     d.click("Form5", "Image16");
     d.click("Form5", "Image12");
-    for (int row = 0; row < 10; ++row) {
-        d.wait(500);
-        d.click("Form7", "Image" + std::to_string(4 + row));
-        d.wait(row == 0 ? 39 * 500 : 11 * 500);
-        d.type("Form7", "Text30", std::to_string(std::lround(v.lengthAt(row) - v.length())), row);
-        d.click("Form7", "Image27", row);
-    }
-    d.wait(500);
+    d.answerRows(v);
     d.wait(50);
     d.click("Form8", "Image6");
     if (!d.app.ended() || d.app.error() || !d.app.Forms().empty())

@@ -148,9 +148,7 @@ TEST_P(EveryVariant, FullRunsAcceptTheKeyAndRefuseItsNeighbours) {
         check("Form5", "Text9", "Image16", -1, stress->stress.accepted);
         d.click("Form5", "Image12");
         for (int row = 0; row < 10; ++row) {
-            d.wait(500);
-            d.click("Form7", "Image" + std::to_string(4 + row));
-            d.wait(row == 0 ? 39 * 500 : 11 * 500);
+            d.playRow(row);
             EXPECT_EQ(d.text("Form7", "Text11", row), k.rows[std::size_t(row)].lengthShown);
             check("Form7", "Text30", "Image27", row, k.rows[std::size_t(row)].elongation.accepted);
         }

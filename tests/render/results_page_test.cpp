@@ -21,14 +21,8 @@ namespace {
 void runToDiagram(ExerciseDriver& d, const Variant& v) {
     d.enterNumber("12" + std::to_string(v.K2) + std::to_string(v.k1));
     d.answerDataScreen(v);
-    for (int row = 0; row < 10; ++row) {
-        d.wait(500);
-        d.click("Form7", "Image" + std::to_string(4 + row));
-        d.wait(row == 0 ? 39 * 500 : 11 * 500);
-        d.type("Form7", "Text30", std::to_string(std::lround(v.lengthAt(row) - v.length())), row);
-        d.click("Form7", "Image27", row);
-    }
-    d.wait(550);
+    d.answerRows(v);
+    d.wait(50);
 }
 
 QByteArray run(const QString& program, const QStringList& arguments) {

@@ -75,6 +75,26 @@ public:
         click("Form5", "Image12");
     }
 
+    // Virtual time through a row of the measurement screen: its button shows
+    // 500 ms after the last check, and the first row's four sequences take 39
+    // ticks of 500 ms, a later row's reading 11; then its elongation box waits.
+    void playRow(int row) {
+        wait(500);
+        click("Form7", "Image" + std::to_string(4 + row));
+        wait(row == 0 ? 39 * 500 : 11 * 500);
+    }
+
+    // The ten rows answered right; 500 ms later the diagram screen is loaded
+    // (its boxes fill at its first tick, 50 ms on).
+    void answerRows(const Variant& v) {
+        for (int row = 0; row < 10; ++row) {
+            playRow(row);
+            type("Form7", "Text30", std::to_string(v.elongationAnswer(row)), row);
+            click("Form7", "Image27", row);
+        }
+        wait(500);
+    }
+
     Application app;
 };
 

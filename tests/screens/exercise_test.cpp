@@ -41,11 +41,9 @@ TEST_P(WholeExercise, RightAnswersReachTheDiagramAndTheEnd) {
 
     int elongation[10];
     for (int row = 0; row < 10; ++row) {
-        d.wait(500);  // the row's button appears
-        d.click("Form7", "Image" + std::to_string(4 + row));
-        d.wait(row == 0 ? 39 * 500 : 11 * 500);
+        d.playRow(row);
         ASSERT_TRUE(d.control("Form7", "Text30", row).Visible) << "row " << row;
-        elongation[row] = int(std::lround(v.lengthAt(row) - v.length()));
+        elongation[row] = int(v.elongationAnswer(row));
         d.type("Form7", "Text30", std::to_string(elongation[row]), row);
         d.click("Form7", "Image27", row);
         ASSERT_TRUE(d.control("Form7", "Image30", row).Visible) << "row " << row;

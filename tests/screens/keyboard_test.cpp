@@ -200,7 +200,7 @@ TEST(KeyboardExercise, TheWholeExerciseWithTheKeyboardAlone) {
         k.press();
         d.wait(row == 0 ? 39 * 500 : 11 * 500);
         ASSERT_EQ(k.focused(), "Text30(" + std::to_string(row) + ")");
-        k.type(std::to_string(std::lround(v.lengthAt(row) - v.length())));
+        k.type(std::to_string(v.elongationAnswer(row)));
         k.tab();
         ASSERT_EQ(k.focused(), "Image27(" + std::to_string(row) + ")");
         k.press();

@@ -14,14 +14,7 @@ TEST(ResultsPage, ReadFromTheDiagramScreenOnceFilled) {
     const Variant v{4, 3};
     d.enterNumber("1234");
     d.answerDataScreen(v);
-    for (int row = 0; row < 10; ++row) {
-        d.wait(500);
-        d.click("Form7", "Image" + std::to_string(4 + row));
-        d.wait(row == 0 ? 39 * 500 : 11 * 500);
-        d.type("Form7", "Text30", std::to_string(std::lround(v.lengthAt(row) - v.length())), row);
-        d.click("Form7", "Image27", row);
-    }
-    d.wait(500);
+    d.answerRows(v);
     ASSERT_TRUE(d.app.formNamed("Form8").loaded());
     EXPECT_FALSE(ReadResults(d.app, "date")) << "before the diagram screen's first tick";
     d.wait(50);

@@ -29,6 +29,8 @@ struct Variant {
         const double t = 168.0 * row;
         return length() * (1 + 0.05 * (k1 + 1) + 0.02 * std::pow(t, 1.0 / rootDegree()));
     }
+    // The whole-mm elongation a student types at row 0..9.
+    long elongationAnswer(int row) const { return std::lround(lengthAt(row) - length()); }
     // The elongation l − l0 at row 0..9.
     double elongation(int row) const {
         const double creep = row == 0 ? 0.0 : 0.02 * std::pow(168.0 * row, 1.0 / rootDegree());

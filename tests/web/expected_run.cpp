@@ -74,10 +74,8 @@ Answers runToDiagram(ExerciseDriver& d, const std::string& number) {
     d.click("Form5", "Image16");
     d.click("Form5", "Image12");
     for (int row = 0; row < 10; ++row) {
-        d.wait(500);
-        d.click("Form7", "Image" + std::to_string(4 + row));
-        d.wait(row == 0 ? 39 * 500 : 11 * 500);
-        a.elongations.push_back(std::lround(v.lengthAt(row) - v.length()));
+        d.playRow(row);
+        a.elongations.push_back(v.elongationAnswer(row));
         typeAfter(d, "Form7", "Text30", std::to_string(a.elongations.back()), row);
         d.click("Form7", "Image27", row);
     }

@@ -14,7 +14,6 @@ using testing::Variant;
 const Variant student{4, 3};
 
 std::string number(const Variant& v) { return "12" + std::to_string(v.K2) + std::to_string(v.k1); }
-int elongation(const Variant& v, int row) { return int(std::lround(v.lengthAt(row) - v.length())); }
 
 std::string dataScreen(const Variant& v) {
     return "type Form1.Text1 " + number(v) + "\nwait 200\nclick Form4.Option1(0)\nwait 10\n";
@@ -35,7 +34,7 @@ std::string measuredRows(const Variant& v, int rows) {
         const std::string r = std::to_string(row);
         script += "wait 500\nclick Form7.Image" + std::to_string(4 + row) + "\n";
         script += "wait " + std::to_string(row == 0 ? 39 * 500 : 11 * 500) + "\n";
-        script += "type Form7.Text30(" + r + ") " + std::to_string(elongation(v, row)) + "\n";
+        script += "type Form7.Text30(" + r + ") " + std::to_string(v.elongationAnswer(row)) + "\n";
         script += "click Form7.Image27(" + r + ")\nexpect Form7.Image30(" + r + ").Visible True\n";
     }
     return script;
