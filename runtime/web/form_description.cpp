@@ -65,9 +65,8 @@ void describeControl(JsonWriter& json, const Control& c) {
     }
     case ControlKind::OptionButton: {
         const auto& option = static_cast<const OptionButton&>(c);
-        json.field("kind", "option").field("caption", option.Caption).field("back", css(option.BackColor));
-        json.field("fore", css(ButtonTextColour));
-        describeFont(json, FontSpec{});
+        // Its caption lies beyond its narrow bounds and never shows; its name is its spoken one.
+        json.field("kind", "option").field("back", css(option.BackColor));
         break;
     }
     case ControlKind::Shape: {

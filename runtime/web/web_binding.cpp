@@ -66,8 +66,9 @@ Control* WebBinding::control(int formId, int index) const {
 }
 
 void WebBinding::elementHolds(int formId, int index, const Text& text) {
-    auto* window = const_cast<Window*>(windowById(formId));
-    if (window && index >= 0 && std::size_t(index) < window->shown.size()) window->shown[std::size_t(index)].text = text;
+    const auto window = std::find_if(windows_.begin(), windows_.end(), [&](const Window& w) { return w.id == formId; });
+    if (window != windows_.end() && index >= 0 && std::size_t(index) < window->shown.size())
+        window->shown[std::size_t(index)].text = text;
 }
 
 namespace {

@@ -154,8 +154,7 @@
     radio.name = `form${id}`;
     radio.setAttribute('aria-label', d.spoken);
     label.append(radio);
-    applyFont(label, d.font);
-    Object.assign(label.style, { backgroundColor: d.back, color: d.fore });
+    label.style.backgroundColor = d.back;
     // A click, Space or an arrow key selects it, as a click does on the desktop.
     radio.addEventListener('click', () => { if (module) module._kestrav_select(id, index); });
     return label;
@@ -333,8 +332,7 @@
       const w = windows.get(id);
       if (!w) return;
       raise(w);
-      const target = w.elements[focusControl];
-      if (target) (target.querySelector('input') || target).focus({ preventScroll: true });
+      page.focus(id, focusControl);
     },
 
     formUnloaded(id) {
