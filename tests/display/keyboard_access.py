@@ -2,9 +2,12 @@
 
 Keys go in with xdotool (Tab, Shift+Tab, Return, space, digits); what has the
 focus, its role and name, and which marks show come from the program's
-accessibility tree over AT-SPI. Run by keyboard_access.sh inside a session bus.
+accessibility tree over AT-SPI. Run by keyboard_access.sh inside a session bus; starts the program itself
+($KESTRAV, its output in $OUT/kestrav-keyboard.log).
   keyboard_access.py NUMBER AREA FORCE STRESS ELONGATION...
 """
+import atexit
+import os
 import subprocess
 import sys
 import time
@@ -87,6 +90,15 @@ def on_showing(event):
 
 
 pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+
+# The program starts once the listener is registered: Qt's bridge asks which
+# events anyone listens to when it starts, and a program started first may
+# learn of the listener too late to report the first marks.
+kestrav = subprocess.Popen(
+    [os.environ["KESTRAV"]],
+    env={**os.environ, "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_QPA_PLATFORM": "xcb"},
+    stdout=open(os.path.join(os.environ["OUT"], "kestrav-keyboard.log"), "w"), stderr=subprocess.STDOUT)
+atexit.register(kestrav.kill)
 
 
 def pump():

@@ -26,16 +26,9 @@ start_display
 
 # The session bus starts the accessibility bus on demand; Qt's bridge is
 # switched on for this run, as a desktop with a screen reader switches it on.
-export KESTRAV OUT NUMBER area force stress PYTHON
-export ELONGATIONS="${elongations[*]}"
-dbus-run-session -- bash -c '
-    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$KESTRAV" >"$OUT/kestrav-keyboard.log" 2>&1 &
-    pid=$!
-    "$PYTHON" "'"$here"'/keyboard_access.py" "$NUMBER" "$area" "$force" "$stress" $ELONGATIONS
-    status=$?
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-    exit $status
-' 2>"$OUT/keyboard-access-bus.log"
+export KESTRAV OUT
+# The script starts the program once its screen reader listens.
+dbus-run-session -- "$PYTHON" "$here/keyboard_access.py" "$NUMBER" "$area" "$force" "$stress" "${elongations[@]}" \
+    2>"$OUT/keyboard-access-bus.log"
 status=$?
 [ $status -eq 0 ] || { cat "$OUT/keyboard-access-bus.log" >&2; exit $status; }
