@@ -1,14 +1,17 @@
 #pragma once
-// Text for the small pictures of the measurement and diagram screens: the font
-// is chosen to fill the picture without clipping, and the lines are laid out at
-// a fixed pitch so two or three lines fit into a short label.
+// Text fitted to the small pictures: the font is the largest that fills the
+// picture without clipping, and the lines are laid out at a fixed pitch so two
+// or three lines fit into a short label. Every picture that shrinks its text to
+// fit chooses its font here.
 #include <QFont>
 #include <QFontMetrics>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QRect>
 #include <QStringList>
 #include <QtMath>
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "common.h"
 #include "legibility.h"
@@ -18,7 +21,7 @@ namespace assetgen::fitted {
 
 enum class Face {
     Regular,    // DejaVu Sans, like the rest of the exercise
-    Condensed,  // DejaVu Sans semi-condensed
+    Condensed,  // DejaVu Sans condensed, larger than a small regular face in the same width
     Narrow,     // Liberation Sans Narrow, for headings and buttons that are too narrow otherwise
 };
 
@@ -33,7 +36,7 @@ inline QFont font(int pixelSize, bool bold, Face face = Face::Regular) {
         return f;
     }
     QFont f = sansFont(pixelSize, bold);
-    if (face == Face::Condensed) f.setStretch(QFont::SemiCondensed);
+    if (face == Face::Condensed) f.setStretch(QFont::Condensed);
     return f;
 }
 
@@ -54,14 +57,58 @@ inline bool fits(const QStringList& lines, QSize box, const QFont& f) {
            fm.ascent() + fm.descent() <= lineHeight + 2;
 }
 
+// The fonts a fitter tries, best first.
+using Candidates = std::vector<QFont>;
+
+// Every pixel size from maxPx down to minPx (minPx alone if maxPx is smaller),
+// each size in the given faces in turn.
+inline Candidates sizes(int maxPx, int minPx, bool bold, const std::vector<Face>& faces = {Face::Regular}) {
+    Candidates c;
+    for (int px = std::max(maxPx, minPx); px >= minPx; --px)
+        for (Face face : faces) c.push_back(font(px, bold, face));
+    return c;
+}
+
+// The first candidate at which `fits` holds; the last, the smallest, if none does.
+inline QFont firstFitting(const Candidates& candidates, const std::function<bool(const QFont&)>& fits) {
+    for (const QFont& f : candidates)
+        if (fits(f)) return f;
+    return candidates.back();
+}
+
+// Lines and the box they must fit.
+struct Block {
+    QStringList lines;
+    QSize box;
+};
+
+// The first candidate at which every block fits its box: one font for a set of
+// pictures, so they read alike.
+inline QFont fitAll(const std::vector<Block>& blocks, const Candidates& candidates) {
+    return firstFitting(candidates, [&](const QFont& f) {
+        return std::all_of(blocks.begin(), blocks.end(), [&](const Block& b) { return fits(b.lines, b.box, f); });
+    });
+}
+
 // The largest size from maxPx down to minPx at which the lines fit `box`
 // (minPx if none does).
 inline QFont fit(const QStringList& lines, QSize box, bool bold, Face face, int maxPx, int minPx = 8) {
-    for (int px = maxPx; px > minPx; --px) {
-        const QFont f = font(px, bold, face);
-        if (fits(lines, box, f)) return f;
-    }
-    return font(minPx, bold, face);
+    return fitAll({{lines, box}}, sizes(maxPx, minPx, bold, {face}));
+}
+
+// The first candidate at which no line is wider than `width`, for text whose
+// height the picture leaves free.
+inline QFont fitWidth(const QStringList& lines, int width, const Candidates& candidates) {
+    return firstFitting(candidates, [&](const QFont& f) { return widestLine(lines, f) <= width; });
+}
+
+// The table headings of the measurement and diagram screens: narrow, from 13
+// down to 11 px, bold if any of those sizes fits.
+inline Candidates tableHeadingFaces() {
+    Candidates c = sizes(13, 11, true, {Face::Narrow});
+    const Candidates regular = sizes(13, 11, false, {Face::Narrow});
+    c.insert(c.end(), regular.begin(), regular.end());
+    return c;
 }
 
 // Lines centred as a block in `r`, one every `pitch` pixels (0: the font's own
@@ -82,17 +129,6 @@ inline void drawLines(QPainter& p, const QRect& r, const QStringList& lines, con
         else if (horizontal & Qt::AlignRight) x = r.right() + 1 - w;
         rich::draw(p, QPoint(x, baseline), lines[i], f, colour);
     }
-}
-
-// The part of a screen-sized diagonal gradient that lies under a picture
-// placed at `offset`, so the picture's free corners blend with the screen.
-inline void fillGradientUnder(QPainter& p, QSize picture, QSize screen, QPoint offset, const QColor& topLeft,
-                              const QColor& bottomRight) {
-    QLinearGradient g(QPointF(-offset.x(), -offset.y()),
-                      QPointF(screen.width() - 1 - offset.x(), screen.height() - 1 - offset.y()));
-    g.setColorAt(0.0, topLeft);
-    g.setColorAt(1.0, bottomRight);
-    p.fillRect(QRect(QPoint(0, 0), picture), g);
 }
 
 }  // namespace assetgen::fitted

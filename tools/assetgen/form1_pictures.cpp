@@ -1,8 +1,7 @@
 // The title screen: its background, the prompt beside the entry box and the
 // nineteen frames of the loading machine's animation.
-#include <QFontMetrics>
-
 #include "common.h"
+#include "fitted_text.h"
 #include "lever_machine.h"
 #include "registry.h"
 
@@ -24,13 +23,7 @@ void drawTitleBackground(QPainter& p, QSize s) {
 
 void drawPrompt(QPainter& p, QSize s) {
     const QStringList lines{QStringLiteral("Въведете четирите цифри"), QStringLiteral("на факултетния си номер:")};
-    int px = 14;
-    auto widest = [&](int size) {
-        const QFontMetrics fm(sansFont(size, true));
-        return qMax(fm.horizontalAdvance(lines[0]), fm.horizontalAdvance(lines[1]));
-    };
-    while (px > 9 && widest(px) > s.width() - 14) --px;
-    drawLabel(p, s, lines, px);
+    drawLabel(p, s, lines, fitted::fitWidth(lines, s.width() - 14, fitted::sizes(14, 9, true)).pixelSize());
 }
 
 void registerForm1() {

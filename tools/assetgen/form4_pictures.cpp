@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 
 #include "common.h"
+#include "fitted_text.h"
 #include "lever_machine.h"
 #include "registry.h"
 
@@ -16,9 +17,7 @@ constexpr QSize screenSize{922, 691};
 void drawOnGround(QPainter& p, QSize s, QPoint at, const QString& text, int pixelSize, double centreY,
                   Qt::Alignment align) {
     fillGradientPatch(p, s, at, screenSize, colour::blueGreyDark, colour::blueGreyLight);
-    QFont f = sansFont(pixelSize, true);
-    while (f.pixelSize() > 9 && QFontMetrics(f).horizontalAdvance(text) > s.width() - 6)
-        f = sansFont(f.pixelSize() - 1, true);
+    const QFont f = fitted::fitWidth({text}, s.width() - 6, fitted::sizes(pixelSize, 9, true));
     const int h = QFontMetrics(f).height();
     const QRect line(3, qRound(centreY - h / 2.0), s.width() - 6, h);
     drawTextLines(p, line, {text}, f, colour::ink, align | Qt::AlignVCenter);
@@ -37,9 +36,7 @@ void registerForm4() {
     // On a plate, as the title screen's prompt for the same number.
     registerPicture("Form4_Image2", {218, 28}, [](QPainter& p, QSize s) {
         const QString text = QStringLiteral("Вашият факултетен номер е");
-        int px = 14;
-        while (px > 11 && QFontMetrics(sansFont(px, true)).horizontalAdvance(text) > s.width() - 12) --px;
-        drawLabel(p, s, {text}, px);
+        drawLabel(p, s, {text}, fitted::fitWidth({text}, s.width() - 12, fitted::sizes(14, 11, true)).pixelSize());
     });
     registerPicture("Form4_Image8", {30, 23}, [](QPainter& p, QSize s) {
         drawOnGround(p, s, {768, 520}, QStringLiteral("да"), 15, 12.5, Qt::AlignLeft);

@@ -6,8 +6,10 @@
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common.h"
+#include "fitted_text.h"
 #include "rich_text.h"
 
 namespace assetgen::form5 {
@@ -42,15 +44,9 @@ void extensionLine(QPainter& p, QPointF a, QPointF b, const QColor& c) {
 }
 
 QFont fittedSans(const QString& text, int width, int maxPixel, bool bold, bool allowCondensed) {
-    // A condensed face at a larger size reads better than a small normal one.
-    for (int size = maxPixel; size > 7; --size) {
-        QFont f = sansFont(size, bold);
-        if (rich::width(text, f) <= width) return f;
-        if (!allowCondensed) continue;
-        f.setStretch(QFont::Condensed);
-        if (rich::width(text, f) <= width) return f;
-    }
-    return sansFont(7, bold);
+    std::vector<fitted::Face> faces{fitted::Face::Regular};
+    if (allowCondensed) faces.push_back(fitted::Face::Condensed);
+    return fitted::fitWidth({text}, width, fitted::sizes(maxPixel, 7, bold, faces));
 }
 
 void textRightAt(QPainter& p, double x, double cy, const QString& text, const QFont& font, const QColor& c) {
@@ -88,7 +84,7 @@ void wrongMark(QPainter& p, QSize whole, const QStringList& reminder, QSize show
     const double lineHeight = (size.height() - 2.0) / n;
     const int maxPixel = std::min(14, int(std::floor(lineHeight)) - 1);
     for (int i = 0; i < n; ++i) {
-        const QFont f = fittedSans(lines[i], size.width() - 5, maxPixel, i == 0);
+        const QFont f = fittedSans(lines[i], size.width() - 5, maxPixel, i == 0, true);
         const double cy = 1.0 + lineHeight * (i + 0.5);
         textCentredAt(p, size.width() / 2.0, cy, lines[i], f, i == 0 ? colour::wrongRed : colour::ink);
     }

@@ -40,8 +40,10 @@ void dimensionLine(QPainter& p, QPointF a, QPointF b, const QColor& c = ink::dim
 // A thin extension line.
 void extensionLine(QPainter& p, QPointF a, QPointF b, const QColor& c = ink::dimension);
 
-// The largest font (from `maxPixel` down, normal or condensed) whose text fits `width`.
-QFont fittedSans(const QString& text, int width, int maxPixel, bool bold = true, bool allowCondensed = true);
+// The largest font from `maxPixel` down to 7 px whose text fits `width`; at each
+// size the condensed face is tried after the regular one if `allowCondensed`,
+// as it reads better than a smaller regular one.
+QFont fittedSans(const QString& text, int width, int maxPixel, bool bold, bool allowCondensed);
 // Text with its right end at x and its vertical centre at cy.
 void textRightAt(QPainter& p, double x, double cy, const QString& text, const QFont& font, const QColor& c);
 // Text centred on (cx, cy).

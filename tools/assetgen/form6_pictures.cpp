@@ -1,8 +1,7 @@
 // The closing screen: the data screen's background and the flickering request
 // to start again.
-#include <QFontMetrics>
-
 #include "common.h"
+#include "fitted_text.h"
 #include "registry.h"
 
 namespace assetgen {
@@ -14,9 +13,8 @@ constexpr QPoint messageAt{64, 176};  // where the message stands on the screen
 void drawStartAgain(QPainter& p, QSize s) {
     fillGradientPatch(p, s, messageAt, screenSize, colour::blueGreyDark, colour::blueGreyLight);
     const QString text = QStringLiteral("З А П О Ч Н Е Т Е   О Т Н О В О");
-    int px = 22;
-    while (px > 10 && QFontMetrics(sansFont(px, true)).horizontalAdvance(text) > s.width() - 12) --px;
-    drawTextLines(p, QRect(QPoint(0, 0), s), {text}, sansFont(px, true), colour::ink, Qt::AlignCenter);
+    drawTextLines(p, QRect(QPoint(0, 0), s), {text}, fitted::fitWidth({text}, s.width() - 12, fitted::sizes(22, 10, true)),
+                  colour::ink, Qt::AlignCenter);
 }
 
 void registerForm6() {

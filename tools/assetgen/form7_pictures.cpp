@@ -3,6 +3,7 @@
 // row buttons, the check button and the correct mark. (The sequence frames
 // themselves are drawn elsewhere.)
 #include <cmath>
+#include <vector>
 
 #include "common.h"
 #include "fitted_text.h"
@@ -27,7 +28,7 @@ const QRect kTableBody{8, 184, 360, 328};
 const QColor kHeaderPaper{0xee, 0xf0, 0xfa};
 
 void fillScreenUnder(QPainter& p, QSize size, QPoint at) {
-    fitted::fillGradientUnder(p, size, kScreen, at, colour::slateBlue, colour::lavender);
+    fillGradientPatch(p, size, at, kScreen, colour::slateBlue, colour::lavender);
 }
 
 void drawBackground(QPainter& p, QSize size) {
@@ -60,15 +61,9 @@ const Heading kHeadings[] = {
 QRect headingText(QSize size) { return QRect(QPoint(0, 0), size).adjusted(3, 1, -3, -1); }
 
 QFont headingFont() {
-    for (bool bold : {true, false}) {
-        for (int px = 13; px >= 11; --px) {
-            const QFont f = fitted::font(px, bold, fitted::Face::Narrow);
-            bool all = true;
-            for (const Heading& h : kHeadings) all = all && fitted::fits(h.lines, headingText(h.size).size(), f);
-            if (all) return f;
-        }
-    }
-    return fitted::font(11, false, fitted::Face::Narrow);
+    std::vector<fitted::Block> blocks;
+    for (const Heading& h : kHeadings) blocks.push_back({h.lines, headingText(h.size).size()});
+    return fitted::fitAll(blocks, fitted::tableHeadingFaces());
 }
 
 void drawHeading(QPainter& p, QSize size, const QStringList& lines) {
@@ -98,15 +93,12 @@ QRect captionText(const Caption& c) {
     return r;
 }
 
-// One size for all captions, so the sequences are announced alike.
-int captionPixelSize() {
-    for (int px = 17; px > 10; --px) {
-        bool all = true;
-        for (const Caption* c : {&kReading, &kMounting, &kLoading, &kZeroing})
-            all = all && fitted::fits(c->lines, captionText(*c).size(), fitted::font(px, true));
-        if (all) return px;
-    }
-    return 10;
+// One font for all captions, so the sequences are announced alike.
+QFont captionFont() {
+    std::vector<fitted::Block> blocks;
+    for (const Caption* c : {&kReading, &kMounting, &kLoading, &kZeroing})
+        blocks.push_back({c->lines, captionText(*c).size()});
+    return fitted::fitAll(blocks, fitted::sizes(17, 10, true));
 }
 
 void drawDial(QPainter& p, QPointF centre, double radius) {
@@ -142,7 +134,7 @@ void drawCaptionPlate(QPainter& p, QSize size, const Caption& c) {
     p.drawRoundedRect(plate, 6, 6);
     p.restore();
     if (c.dial) drawDial(p, QPointF(size.width() / 2.0, 4 + kDialHeight / 2.0), kDialHeight / 2.0 - 1);
-    fitted::drawLines(p, captionText(c), c.lines, fitted::font(captionPixelSize(), true), colour::ink);
+    fitted::drawLines(p, captionText(c), c.lines, captionFont(), colour::ink);
 }
 
 void drawPrompt(QPainter& p, QSize size) {
@@ -195,14 +187,10 @@ QRect rowButtonText(QSize size) { return QRect(QPoint(0, 0), size).adjusted(2, 1
 // One font for every row button, the largest narrow face at which all ten fit,
 // so the column of buttons reads evenly although their pictures differ in size.
 QFont rowButtonFont() {
-    for (int px = 13; px > 11; --px) {
-        const QFont f = fitted::font(px, false, fitted::Face::Narrow);
-        bool all = true;
-        for (const RowButton& b : kRowButtons)
-            all = all && fitted::fits({kClickHere, QString::fromUtf8(b.week)}, rowButtonText(b.size).size(), f);
-        if (all) return f;
-    }
-    return fitted::font(11, false, fitted::Face::Narrow);
+    std::vector<fitted::Block> blocks;
+    for (const RowButton& b : kRowButtons)
+        blocks.push_back({{kClickHere, QString::fromUtf8(b.week)}, rowButtonText(b.size).size()});
+    return fitted::fitAll(blocks, fitted::sizes(13, 11, false, {fitted::Face::Narrow}));
 }
 
 void drawRowButton(QPainter& p, QSize size, const QString& week, const QFont& font) {

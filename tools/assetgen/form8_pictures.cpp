@@ -5,10 +5,11 @@
 #include <QPainterPath>
 #include <QTransform>
 #include <cmath>
+#include <vector>
 
 #include "common.h"
-#include "legibility.h"
 #include "fitted_text.h"
+#include "legibility.h"
 #include "registry.h"
 
 namespace assetgen {
@@ -212,15 +213,9 @@ const Heading kHeadings[] = {
 QRect headingText(QSize size) { return QRect(QPoint(0, 0), size).adjusted(1, 1, -1, -1); }
 
 QFont headingFont() {
-    for (bool bold : {true, false}) {
-        for (int px = 13; px >= 11; --px) {
-            const QFont f = fitted::font(px, bold, fitted::Face::Narrow);
-            bool all = true;
-            for (const Heading& h : kHeadings) all = all && fitted::fits(h.lines, headingText(h.size).size(), f);
-            if (all) return f;
-        }
-    }
-    return fitted::font(11, false, fitted::Face::Narrow);
+    std::vector<fitted::Block> blocks;
+    for (const Heading& h : kHeadings) blocks.push_back({h.lines, headingText(h.size).size()});
+    return fitted::fitAll(blocks, fitted::tableHeadingFaces());
 }
 
 void drawHeading(QPainter& p, QSize size, const QStringList& lines) {
