@@ -3,7 +3,9 @@
 // lever creep machine, its weights and dial gauge, and the operator in a lab
 // coat. Every frame is drawn from a state (where the operator stands, how the
 // arms are held, how many weights hang, where the needle points), so the same
-// machine and the same person appear in every frame.
+// machine and the same person appear in every frame. Each part is drawn in a
+// file of its own: creep_room.cpp, creep_machine.cpp, creep_operator.cpp and
+// creep_props.cpp; creep_scene.cpp holds the pen and fills they share.
 #include <QColor>
 #include <QPainter>
 #include <QPointF>
