@@ -2,11 +2,10 @@
 // (k1, K2) from the student number to the finishing click, in virtual time.
 #include "bench/benchmarks.h"
 
-#include <cmath>
 #include <stdexcept>
 
 #include "bench/measure.h"
-#include "tests/screens/exercise_driver.h"
+#include "tests/support/exercise_driver.h"
 
 namespace kestrav::bench {
 namespace {
@@ -18,19 +17,7 @@ constexpr double Limit = 100;  // runs per CPU second, at least
 
 void runWholeExercise(const Variant& v) {
     ExerciseDriver d;
-    d.enterNumber("12" + std::to_string(v.K2) + std::to_string(v.k1));
-    d.type("Form5", "Text4", std::to_string(v.area()));
-    d.wait(50);
-    d.click("Form5", "Image8");
-    d.type("Form5", "Text8", std::to_string(std::lround(v.force())));
-    d.wait(50);
-    d.click("Form5", "Image9");
-    d.type("Form5", "Text9", std::to_string(std::lround(std::lround(v.force()) / double(v.area()))));
-    d.wait(50);
-    d.click("Form5", "Image16");
-    d.click("Form5", "Image12");
-    d.answerRows(v);
-    d.wait(50);
+    d.reachDiagram(v);
     d.click("Form8", "Image6");
     if (!d.app.ended() || d.app.error() || !d.app.Forms().empty())
         throw std::runtime_error("the exercise did not end cleanly for k1 " + std::to_string(v.k1) + ", K2 " +

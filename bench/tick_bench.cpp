@@ -16,7 +16,7 @@
 #include "runtime/qt/form_window.h"
 #include "runtime/qt/qt_binding.h"
 #include "runtime/qt/text_box_widget.h"
-#include "tests/screens/exercise_driver.h"
+#include "tests/support/exercise_driver.h"
 
 namespace kestrav::bench {
 namespace {
@@ -159,16 +159,10 @@ bool benchTicks() {
         // screen and the title.
         TickBench b;
         auto& d = b.driver;
-        d.enterNumber("1200");
-        for (auto [box, answer, check] : {std::tuple{"Text4", "5", "Image8"}, {"Text8", "133", "Image9"},
-                                          {"Text9", "27", "Image16"}}) {
-            d.type("Form5", box, answer);
-            d.wait(50);
-            d.click("Form5", check);
-        }
-        d.click("Form5", "Image12");
-        d.wait(500);
-        d.click("Form7", "Image4");
+        const testing::Variant v{0, 0};
+        d.enterNumber(v.number());
+        d.answerDataScreen(v);
+        d.startRow(0);
         met &= b.measure("tick Form7, first row's sequences", 19'000);
     }
     met &= benchPastes();

@@ -7,9 +7,9 @@
 
 #include "runtime/core/control_array.h"
 #include "tests/core/error_of.h"
-#include "tests/core/test_form.h"
+#include "tests/support/test_form.h"
 
-namespace kestrav::test {
+namespace kestrav::testing {
 namespace {
 
 // Records what the windowing binding would be told.
@@ -251,4 +251,4 @@ TEST(ControlArray, ElementsByIndexWithinItsBoundsOnly) {
 }
 
 }  // namespace
-}  // namespace kestrav::test
+}  // namespace kestrav::testing

@@ -10,7 +10,7 @@
 namespace kestrav {
 namespace {
 
-using test::ErrorOf;
+using testing::ErrorOf;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 

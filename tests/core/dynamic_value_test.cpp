@@ -9,7 +9,7 @@
 namespace kestrav {
 namespace {
 
-using test::ErrorOf;
+using testing::ErrorOf;
 using D = DynamicValue;
 
 const RegionalSettings kPoint{u'.', u','};

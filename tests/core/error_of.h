@@ -4,7 +4,7 @@
 
 #include "runtime/core/runtime_error.h"
 
-namespace kestrav::test {
+namespace kestrav::testing {
 
 template <typename Call>
 std::optional<ErrorKind> ErrorOf(Call call) {
@@ -16,4 +16,4 @@ std::optional<ErrorKind> ErrorOf(Call call) {
     return std::nullopt;
 }
 
-}  // namespace kestrav::test
+}  // namespace kestrav::testing

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "tests/core/test_form.h"
+#include "tests/support/test_form.h"
 
-namespace kestrav::test {
+namespace kestrav::testing {
 namespace {
 
 // Records what a binding is told about focus and speech.
@@ -227,4 +227,4 @@ TEST(Access, EveryElementOfAnArrayTakesItsRowFromItsIndex) {
 }
 
 }  // namespace
-}  // namespace kestrav::test
+}  // namespace kestrav::testing

@@ -2,9 +2,9 @@
 // handler marks for repainting.
 #include <gtest/gtest.h>
 
-#include "tests/core/test_form.h"
+#include "tests/support/test_form.h"
 
-namespace kestrav::test {
+namespace kestrav::testing {
 namespace {
 
 // Front to back: a line and a circle over everything, two overlapping pictures,
@@ -221,4 +221,4 @@ TEST(Form, AHandlerMarksTheOldAndNewAreasOfWhatItChanges) {
 }
 
 }  // namespace
-}  // namespace kestrav::test
+}  // namespace kestrav::testing

@@ -9,7 +9,7 @@
 namespace kestrav {
 namespace {
 
-using test::ErrorOf;
+using testing::ErrorOf;
 
 const RegionalSettings kPoint{u'.', u','};
 const RegionalSettings kComma{u',', u'.'};

@@ -9,7 +9,7 @@
 namespace kestrav {
 namespace {
 
-using test::ErrorOf;
+using testing::ErrorOf;
 
 struct ParseCase {
     Text input;

@@ -6,9 +6,9 @@
 #include <tuple>
 
 #include "runtime/core/scheduler.h"
-#include "tests/core/test_form.h"
+#include "tests/support/test_form.h"
 
-namespace kestrav::test {
+namespace kestrav::testing {
 namespace {
 
 using Ticks = Log;
@@ -183,4 +183,4 @@ TEST(Scheduler, TheClockStopsAtItsEnd) {
 }
 
 }  // namespace
-}  // namespace kestrav::test
+}  // namespace kestrav::testing

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "tests/screens/exercise_driver.h"
+#include "tests/support/exercise_driver.h"
 #include "tools/key/answer_key.h"
 #include "tools/key/key_text.h"
 

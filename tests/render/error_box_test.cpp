@@ -8,32 +8,23 @@
 
 #include "runtime/core/conversions.h"
 #include "runtime/qt/qt_binding.h"
-#include "test_form.h"
+#include "tests/support/test_form.h"
 
 namespace kestrav::qt {
 namespace {
-
-class ErrorForm : public testing::TestForm {
-public:
-    using TestForm::TestForm;
-    using Form::addTimer;
-};
 
 TEST(ErrorBox, ReportsTheErrorOnceAndClosingItEndsTheApplication) {
     Application app;
     QtBinding binding{app};
     int ticks = 0;
-    app.registerForm(testing::TestForm::Name, [&ticks](Application& a) {
-        return std::make_unique<ErrorForm>(a, [&ticks](testing::TestForm& f) {
-            // Two timers fail on the same tick; only the first error is reported.
-            for (const char* name : {"Timer1", "Timer2"})
-                static_cast<ErrorForm&>(f).addTimer(name, 100, true).Tick = [&ticks] {
-                    ++ticks;
-                    IntegerAdd(32767, 1);
-                };
-        });
+    testing::showTestForm(app, [&ticks](testing::TestForm& f) {
+        // Two timers fail on the same tick; only the first error is reported.
+        for (const char* name : {"Timer1", "Timer2"})
+            f.addTimer(name, 100, true).Tick = [&ticks] {
+                ++ticks;
+                IntegerAdd(32767, 1);
+            };
     });
-    app.start(testing::TestForm::Name);
     ASSERT_NE(binding.windowOf(app.form<testing::TestForm>()), nullptr);
 
     QStringList seen;

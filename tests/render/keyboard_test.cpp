@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/qt/qt_binding.h"
-#include "test_form.h"
+#include "tests/support/test_form.h"
 
 namespace kestrav::qt {
 namespace {

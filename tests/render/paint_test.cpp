@@ -7,7 +7,7 @@
 #include "runtime/qt/colours.h"
 #include "runtime/qt/form_painter.h"
 #include "runtime/qt/units.h"
-#include "test_form.h"
+#include "tests/support/test_form.h"
 
 namespace kestrav::qt {
 namespace {

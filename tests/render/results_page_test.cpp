@@ -12,18 +12,10 @@
 #include "runtime/qt/page_painter.h"
 #include "runtime/qt/qt_binding.h"
 #include "screens/results_page.h"
-#include "tests/screens/exercise_driver.h"
+#include "tests/support/exercise_driver.h"
 
 namespace kestrav::testing {
 namespace {
-
-// The whole exercise for 1200 with its right answers, to the filled diagram screen.
-void runToDiagram(ExerciseDriver& d, const Variant& v) {
-    d.enterNumber("12" + std::to_string(v.K2) + std::to_string(v.k1));
-    d.answerDataScreen(v);
-    d.answerRows(v);
-    d.wait(50);
-}
 
 QByteArray run(const QString& program, const QStringList& arguments) {
     QProcess process;
@@ -37,7 +29,7 @@ class ResultsPdf : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        runToDiagram(d, v);
+        d.reachDiagram(v);
         const auto read = ReadResults(d.app, "13.12.2026");
         ASSERT_TRUE(read);
         results = *read;
@@ -52,7 +44,7 @@ protected:
 };
 
 TEST_P(ResultsPdf, OnePageWithTheScreensValues) {
-    EXPECT_EQ(results.number, "12" + std::to_string(v.K2) + std::to_string(v.k1));
+    EXPECT_EQ(results.number, v.number());
     EXPECT_EQ(results.initialLength, std::to_string(v.length()) + " mm");
     EXPECT_EQ(results.stress, std::to_string(v.stress()) + " MPa");
     EXPECT_TRUE(run("pdfinfo", {path}).contains("Pages:           1"));
@@ -104,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Variants, ResultsPdf, ::testing::Values(0, 45, 99));
 
 TEST(ResultsPdfFile, AFileThatCannotBeWrittenSaysWhyAndKeepsTheOldOne) {
     ExerciseDriver d;
-    runToDiagram(d, Variant{0, 0});
+    d.reachDiagram(Variant{0, 0});
     const auto results = ReadResults(d.app, "13.12.2026");
     ASSERT_TRUE(results);
     EXPECT_NE(qt::writePdf(ResultsPage(*results), "/nonexistent-kestrav-folder/results.pdf"), QString());
@@ -120,7 +112,7 @@ TEST(ResultsCommands, TheDiagramWindowCarriesItsCommands) {
     int runs = 0;
     binding.addFormCommand("Form8", {"Запази", QKeySequence::Save, [&](QWidget&) { ++runs; }});
     d.start();
-    runToDiagram(d, Variant{0, 0});
+    d.reachDiagram(Variant{0, 0});
     QWidget* title = binding.windowOf(d.app.formNamed("Form1"));
     QWidget* diagram = binding.windowOf(d.app.formNamed("Form8"));
     ASSERT_TRUE(title && diagram);

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "exercise_driver.h"
+#include "tests/support/exercise_driver.h"
 #include "screens/Form7.h"
 
 namespace kestrav::testing {
@@ -32,7 +32,7 @@ class WholeExercise : public ::testing::TestWithParam<int> {};
 TEST_P(WholeExercise, RightAnswersReachTheDiagramAndTheEnd) {
     const Variant v{GetParam() % 10, GetParam() / 10};
     ExerciseDriver d;
-    d.enterNumber("12" + std::to_string(v.K2) + std::to_string(v.k1));
+    d.enterNumber(v.number());
     ASSERT_EQ(d.integerMember("Form5", "c1"), v.length());
 
     d.answerDataScreen(v);

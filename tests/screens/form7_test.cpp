@@ -8,14 +8,11 @@
 #include <map>
 #include <vector>
 
-#include "exercise_driver.h"
+#include "tests/support/exercise_driver.h"
 #include "screens/Form7.h"
 
 namespace kestrav::testing {
 namespace {
-
-constexpr int MountingTicks = 39;  // mounting 11 + loading 13 + zeroing 4 + reading 11
-constexpr int ReadingTicks = 11;
 
 // A run that has reached the measurement screen with right data-screen answers.
 struct Measurement {
@@ -23,31 +20,23 @@ struct Measurement {
     ExerciseDriver d;
 
     explicit Measurement(int k1, int K2 = 0) : v{k1, K2} {
-        d.enterNumber("12" + std::to_string(K2) + std::to_string(k1));
+        d.enterNumber(v.number());
         d.answerDataScreen(v);
         if (!d.app.formNamed("Form7").loaded()) throw std::logic_error("Form7 not shown");
     }
 
     bool visible(const std::string& name, int index = -1) { return d.control("Form7", name, index).Visible; }
     Integer member(int row) { return d.integerMember("Form7", "b" + std::to_string(row + 1)); }
-    // Waits for the row's button, clicks it and lets its sequences play out.
-    void read(int row) {
-        d.wait(500);
-        d.click("Form7", "Image" + std::to_string(4 + row));
-        d.wait(500 * (row == 0 ? MountingTicks : ReadingTicks));
-    }
     void answer(int row, const std::string& typed) {
         d.type("Form7", "Text30", typed, row);
         d.click("Form7", "Image27", row);
     }
-    double elongation(int row) const { return v.lengthAt(row) - v.length(); }
+    // The row's right answer, as the student types it.
+    std::string elongation(int row) const { return std::to_string(v.elongationAnswer(row)); }
     // Reads and accepts the rows before `row`, leaving `row` waiting for its answer.
     void reachAnswerOf(int row) {
-        for (int r = 0; r < row; ++r) {
-            read(r);
-            answer(r, std::to_string(std::lround(elongation(r))));
-        }
-        read(row);
+        for (int r = 0; r < row; ++r) d.answerRow(v, r);
+        d.playRow(row);
     }
 };
 
@@ -107,7 +96,7 @@ TEST(Form7Sequences, FirstRowPlaysTheFourChainsInOrderThenFillsTheRow) {
 TEST(Form7Sequences, LaterRowsPlayOnlyTheReading) {
     Measurement m(3, 5);
     m.reachAnswerOf(0);
-    m.answer(0, std::to_string(std::lround(m.elongation(0))));
+    m.answer(0, m.elongation(0));
     m.d.wait(500);
     m.d.click("Form7", "Image5");
     for (int tick = 0; tick < ReadingTicks; ++tick) {
@@ -130,11 +119,11 @@ TEST(Form7Lengths, WorkedExamplesShowTheirLengths) {
         SCOPED_TRACE("k1 " + std::to_string(k1));
         Measurement m(k1, 4);
         for (int row = 0; row < 10; ++row) {
-            m.read(row);
+            m.d.playRow(row);
             if (shown.count({k1, row})) {
                 EXPECT_EQ(m.d.text("Form7", "Text11", row), shown.at({k1, row}));
             }
-            m.answer(row, std::to_string(std::lround(m.elongation(row))));
+            m.answer(row, m.elongation(row));
         }
         EXPECT_EQ(m.d.text("Form7", "Text31"), k1 == 0 ? "lo= 100 mm" : "lo= 220 mm");
     }
@@ -197,7 +186,7 @@ TEST(Form7TableDone, OnlyTheFirstRowButtonActsOnceAllRowsAreAccepted) {
     EXPECT_FALSE(m.visible("Image3"));
     EXPECT_FALSE(m.visible("Image14"));
     EXPECT_FALSE(m.visible("Image28"));
-    for (int row = 0; row < 10; ++row) EXPECT_EQ(m.member(row), std::lround(m.elongation(row))) << "row " << row;
+    for (int row = 0; row < 10; ++row) EXPECT_EQ(m.member(row), m.v.elongationAnswer(row)) << "row " << row;
     EXPECT_EQ(m.d.text("Form7", "Text11", 9), " 127.955174193269");
 
     m.d.click("Form7", "Image4");
@@ -251,7 +240,7 @@ TEST(Form7Replay, ChecksBeforeTheReadingOnASecondPassTakeNothing) {
     m.d.wait(500 * MountingTicks);
     EXPECT_EQ(m.d.text("Form7", "Text11", 0), " 105");
     m.answer(0, "5");
-    m.read(1);
+    m.d.playRow(1);
     EXPECT_EQ(m.d.text("Form7", "Text11", 1), " 116.035696705524");
     m.answer(1, "17");
     EXPECT_EQ(m.member(1), 17);
@@ -337,7 +326,7 @@ TEST(Form7EveryVariant, EachRowAcceptsTheWholeNumbersNextToItsElongation) {
             low[row] = whole ? long(nearest) : long(std::floor(dl));
             high[row] = whole ? long(nearest) : long(std::ceil(dl));
 
-            m.read(row);
+            m.d.playRow(row);
             EXPECT_EQ(m.d.text("Form7", "Text11", row), lengthText(v, row)) << "row " << row;
             for (const std::string& wrong : {std::to_string(low[row] - 1), std::to_string(high[row] + 1),
                                              decimal(dl - 1.5), decimal(dl + 1.5)}) {
@@ -354,7 +343,7 @@ TEST(Form7EveryVariant, EachRowAcceptsTheWholeNumbersNextToItsElongation) {
         m.d.click("Form7", "Image4");
         m.d.wait(500 * MountingTicks);
         for (int row = 0; row < 10; ++row) {
-            if (row > 0) m.read(row);
+            if (row > 0) m.d.playRow(row);
             m.answer(row, std::to_string(high[row]));
             EXPECT_EQ(m.member(row), high[row]) << "row " << row;
             if (row < 9) {

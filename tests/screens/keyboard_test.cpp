@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "exercise_driver.h"
+#include "tests/support/exercise_driver.h"
 #include "screens/access_names.h"
 
 namespace kestrav::testing {
@@ -91,9 +91,7 @@ TEST(KeyboardFocus, OrderAfterEachTabFromEachScreensStart) {
          [&](ExerciseDriver& d) {
              d.enterNumber("1243");
              d.answerDataScreen(v);
-             d.wait(500);
-             d.click("Form7", "Image4");
-             d.wait(39 * 500);
+             d.playRow(0);
          },
          {"Text30(0)", "Image27(0)", "Text31", "Image4", "Text1", "Text11(0)", "Text30(0)"}},
     };

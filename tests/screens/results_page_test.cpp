@@ -2,7 +2,7 @@
 // has written its values, and whatever a box holds kept short and printable.
 #include <gtest/gtest.h>
 
-#include "exercise_driver.h"
+#include "tests/support/exercise_driver.h"
 #include "screens/results_page.h"
 
 namespace kestrav::testing {

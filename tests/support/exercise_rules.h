@@ -3,11 +3,15 @@
 // the screens: the values that a right answer must match. Shared by the screen
 // tests, the monkey test and the benchmarks.
 #include <cmath>
+#include <string>
 
 namespace kestrav::testing {
 
 struct Variant {
     int k1 = 0, K2 = 0;
+
+    // The four-digit student number whose last two digits are K2 and k1.
+    std::string number() const { return "12" + std::to_string(K2) + std::to_string(k1); }
 
     int length() const { return 20 * k1 + 100; }  // l0 = c1
     // K2 · 0.5 + 1 rounded half to even.

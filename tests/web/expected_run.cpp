@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "runtime/core/screen_units.h"
-#include "tests/screens/exercise_driver.h"
+#include "tests/support/exercise_driver.h"
 
 namespace kestrav::testing {
 namespace {
@@ -45,12 +45,16 @@ std::string json(const Text& text) {
 }
 std::string json(const std::string& s) { return json(u16(s)); }
 
-// The student's hands: a click into the box, End, then the answer typed after
-// whatever the box already holds (the force box starts with a blank).
-void typeAfter(ExerciseDriver& d, const std::string& form, const std::string& name, const std::string& answer,
-               int index = -1) {
-    d.type(form, name, d.text(form, name, index) + answer, index);
-}
+// The browser test's hands: a click into the box, End, then the answer typed
+// after whatever the box already holds (the force box starts with a blank).
+class BrowserStudent : public ExerciseDriver {
+public:
+    using ExerciseDriver::ExerciseDriver;
+    void typeAnswer(const std::string& form, const std::string& name, const std::string& answer,
+                    int index) override {
+        type(form, name, text(form, name, index) + answer, index);
+    }
+};
 
 struct Answers {
     int area = 0;
@@ -62,24 +66,11 @@ struct Answers {
 Answers runToDiagram(ExerciseDriver& d, const std::string& number) {
     const Variant v{number.back() - '0', number[number.size() - 2] - '0'};
     Answers a{v.area(), std::lround(v.force()), v.stress(), {}};
+    for (int row = 0; row < 10; ++row) a.elongations.push_back(v.elongationAnswer(row));
     d.enterNumber(number);
-    typeAfter(d, "Form5", "Text4", std::to_string(a.area));
-    d.wait(50);
-    d.click("Form5", "Image8");
-    typeAfter(d, "Form5", "Text8", std::to_string(a.force));
-    d.wait(50);
-    d.click("Form5", "Image9");
-    typeAfter(d, "Form5", "Text9", std::to_string(a.stress));
-    d.wait(50);
-    d.click("Form5", "Image16");
-    d.click("Form5", "Image12");
-    for (int row = 0; row < 10; ++row) {
-        d.playRow(row);
-        a.elongations.push_back(v.elongationAnswer(row));
-        typeAfter(d, "Form7", "Text30", std::to_string(a.elongations.back()), row);
-        d.click("Form7", "Image27", row);
-    }
-    d.wait(500 + 50);  // Form8 shown, then its first tick fills it
+    d.answerDataScreen(v);
+    d.answerRows(v);
+    d.wait(50);  // the diagram's first tick fills it
     return a;
 }
 
@@ -128,7 +119,7 @@ int main(int argc, char** argv) {
                      "       DECIMAL, GROUP: one character each, e.g. kestrav-expected-run 1234 , ' ')\n";
         return 2;
     }
-    ExerciseDriver d{ExerciseDriver::Unstarted{}};
+    BrowserStudent d{ExerciseDriver::Unstarted{}};
     d.app.regional.decimalSeparator = decimal;
     d.app.regional.groupSeparator = group;
     d.start();

@@ -1,59 +1,77 @@
 #include "tests/web/render/states.h"
 
-#include <cmath>
-
-#include "tests/support/exercise_rules.h"
+#include "tests/support/exercise_script.h"
 
 namespace kestrav::render {
 
 namespace {
 
+using testing::ExerciseScript;
 using testing::Variant;
 
 // One student for every state: four-digit number 12 K2 k1.
 const Variant student{4, 3};
 
-std::string number(const Variant& v) { return "12" + std::to_string(v.K2) + std::to_string(v.k1); }
-
-std::string dataScreen(const Variant& v) {
-    return "type Form1.Text1 " + number(v) + "\nwait 200\nclick Form4.Option1(0)\nwait 10\n";
+// The data screen filled, its three answers right and each checked.
+ExerciseScript dataAnswered(const Variant& v) {
+    ExerciseScript s;
+    s.enterNumber(v.number());
+    s.checkDataAnswers(v);
+    return s;
 }
 
-// Area, force and stress answered right and each checked: every mark shows.
-std::string dataAnswered(const Variant& v) {
-    return dataScreen(v) +
-           "type Form5.Text4 " + std::to_string(v.area()) + "\nwait 50\nclick Form5.Image8\n"
-           "type Form5.Text8 " + std::to_string(std::lround(v.force())) + "\nwait 50\nclick Form5.Image9\n"
-           "type Form5.Text9 " + std::to_string(v.stress()) + "\nwait 50\nclick Form5.Image16\n";
-}
-
-// Rows 0..rows-1 measured and answered right, from the measurement screen's opening.
-std::string measuredRows(const Variant& v, int rows) {
-    std::string script;
+// On to the measurement screen, and its first `rows` rows measured and answered right.
+ExerciseScript measuredRows(const Variant& v, int rows) {
+    ExerciseScript s = dataAnswered(v);
+    s.click("Form5", "Image12");
     for (int row = 0; row < rows; ++row) {
-        const std::string r = std::to_string(row);
-        script += "wait 500\nclick Form7.Image" + std::to_string(4 + row) + "\n";
-        script += "wait " + std::to_string(row == 0 ? 39 * 500 : 11 * 500) + "\n";
-        script += "type Form7.Text30(" + r + ") " + std::to_string(v.elongationAnswer(row)) + "\n";
-        script += "click Form7.Image27(" + r + ")\nexpect Form7.Image30(" + r + ").Visible True\n";
+        s.answerRow(v, row);
+        s.expect("Form7.Image30(" + std::to_string(row) + ").Visible True");
     }
-    return script;
+    return s;
 }
 
 }  // namespace
 
 std::vector<ScreenState> screenStates() {
     const Variant& v = student;
+    ExerciseScript title;
+    title.wait(1200);
+    title.expect("Form1.Image118.Visible True");
+
+    ExerciseScript confirmation;
+    confirmation.type("Form1", "Text1", v.number());
+    confirmation.wait(300);
+    confirmation.expect("Form4.Text2.Text " + v.number());
+
+    ExerciseScript answered = dataAnswered(v);
+    answered.wait(100);
+    answered.expect("Form5.Image6.Visible True");
+    answered.expect("Form5.Image12.Visible True");
+
+    ExerciseScript wrong;
+    wrong.enterNumber(v.number());
+    wrong.type("Form5", "Text4", std::to_string(v.area() + 1));
+    wrong.wait(50);
+    wrong.click("Form5", "Image8");
+    wrong.wait(100);
+    wrong.expect("Form5.Image7.Visible True");
+
+    ExerciseScript measurement = measuredRows(v, 2);
+    measurement.wait(700);
+    measurement.expect("Form7.Image6.Visible True");
+
+    ExerciseScript diagram = measuredRows(v, 10);
+    diagram.wait(550);
+    diagram.expect("Form8 loaded");
+
     return {
-        {"title", "wait 1200\nexpect Form1.Image118.Visible True\n"},
-        {"confirmation", "type Form1.Text1 " + number(v) + "\nwait 300\nexpect Form4.Text2.Text " + number(v) + "\n"},
-        {"data-answered", dataAnswered(v) + "wait 100\nexpect Form5.Image6.Visible True\nexpect Form5.Image12.Visible True\n"},
-        {"data-wrong", dataScreen(v) + "type Form5.Text4 " + std::to_string(v.area() + 1) +
-                           "\nwait 50\nclick Form5.Image8\nwait 100\nexpect Form5.Image7.Visible True\n"},
-        {"measurement", dataAnswered(v) + "click Form5.Image12\n" + measuredRows(v, 2) +
-                            "wait 700\nexpect Form7.Image6.Visible True\n"},
-        {"diagram", dataAnswered(v) + "click Form5.Image12\n" + measuredRows(v, 10) +
-                        "wait 550\nexpect Form8 loaded\n"},
+        {"title", title.script},
+        {"confirmation", confirmation.script},
+        {"data-answered", answered.script},
+        {"data-wrong", wrong.script},
+        {"measurement", measurement.script},
+        {"diagram", diagram.script},
     };
 }
 
