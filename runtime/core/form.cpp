@@ -43,16 +43,22 @@ bool Form::canHoldFocus(const Control& control) const {
     if (!loaded_ || &control.form() != this || !control.canTakeFocus() || !control.Visible || !control.Enabled)
         return false;
     if (control.kind() != ControlKind::Image) return true;
-    // Covered: a key press would click whatever lies in front at the centre.
+    // Covered: a key press clicks at the centre, where the mouse reaches text
+    // boxes and option buttons first, wherever the layout puts them, then the
+    // frontmost picture.
     const Rect r = control.bounds();
     const Single x = r.left + r.width / 2, y = r.top + r.height / 2;
+    bool inFront = true;
     for (const Control* c : drawn_) {
-        if (c == &control) return true;
-        const bool takesMouse = c->kind() == ControlKind::Image || c->kind() == ControlKind::TextBox ||
-                                c->kind() == ControlKind::OptionButton;
-        if (takesMouse && c->Visible && c->bounds().contains(x, y)) return false;
+        if (c == &control) {
+            inFront = false;
+            continue;
+        }
+        if (!c->Visible || !c->bounds().contains(x, y)) continue;
+        if (c->kind() == ControlKind::TextBox || c->kind() == ControlKind::OptionButton) return false;
+        if (c->kind() == ControlKind::Image && inFront) return false;
     }
-    return false;
+    return true;
 }
 
 std::vector<Control*> Form::focusStops() const {

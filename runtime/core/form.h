@@ -52,8 +52,9 @@ public:
     // Focus. The tab order holds every control that can take the focus (text
     // boxes, option buttons, pictures with a Click handler) by TabIndex, equal
     // ones in layout order. A control is a focus stop while it is visible and
-    // enabled; a picture also only while it is the frontmost picture at its
-    // centre, where a key press clicks it.
+    // enabled; a picture also only while a press at its centre, where a key
+    // press clicks it, would reach it: no visible text box or option button
+    // covers that point, nor a picture in front of it.
     std::vector<Control*> tabOrder() const;
     bool canHoldFocus(const Control& control) const;
     std::vector<Control*> focusStops() const;  // the tab order's current stops
@@ -65,7 +66,8 @@ public:
     // What assistive technology is told about the form as a whole.
     const FormAccessibility& access() const { return access_; }
 
-    // Public members, by name, for other forms' readers such as the scenario runner.
+    // Public members, by name, for readers outside the screens: the scenario
+    // runner, the answer key and the tests.
     using MemberValue = std::variant<Integer, kestrav::Text>;
     std::optional<MemberValue> member(std::string_view name) const;
     std::vector<std::string> memberNames() const;

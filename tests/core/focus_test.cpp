@@ -100,6 +100,24 @@ TEST(Focus, PicturesWithAClickHandlerAreStopsInTabIndexOrderWhileTheyCanBeClicke
     EXPECT_EQ(q.stops(), (std::vector<std::string>{"Given", "Answer", "Next", "Covered", "Late"}));
 }
 
+// The mouse reaches text boxes and option buttons above every picture, so a
+// picture is no stop while one covers its centre, even one declared behind it.
+TEST(Focus, APictureUnderABoxOrAnOptionDeclaredBehindItIsNoStop) {
+    Application app;
+    TestForm& f = addTestForm(app, "A", [](TestForm& f) {
+        for (const char* name : {"UnderBox", "UnderOption", "Clear"})
+            f.addImage(name, {0, 0, 1000, 1000}, "").Click = [] {};
+        f.get<Image>("UnderOption").Left = 2000;
+        f.get<Image>("Clear").Left = 4000;
+        f.addTextBox("Box", {400, 400, 200, 200});
+        f.addOptionButton("Option", {2400, 400, 200, 200}, 0);
+    });
+    app.start("A");
+    std::vector<std::string> stops;
+    for (const Control* c : f.focusStops()) stops.push_back(c->displayName());
+    EXPECT_EQ(stops, (std::vector<std::string>{"Clear", "Box", "Option(0)"}));
+}
+
 TEST(Focus, ShowingAFormPutsTheFocusOnItsStartControl) {
     Quiz q;
     EXPECT_EQ(q.rec.events, (Log{"shown Q Answer"}));
