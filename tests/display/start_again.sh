@@ -17,10 +17,8 @@ require_display_tools
 start_display
 start_kestrav "$KESTRAV" "$OUT/kestrav-start-again.log"
 
-form1=$(wait_new_window Form1 "" 10 768x576) || exit 1
-wait_picture "$form1" 360 480 Form1_Image3 5 "the title screen's number prompt"
-type_into "$form1" 610 502 "4321"
-form4=$(wait_new_window Form4 "" 5 923x690) || exit 1
+wait_title
+enter_number 4321
 wait_picture "$form4" 768 552 Form4_Image7 3 "the word no beside the round button"
 click "$form4" 760 564
 said_no=$(date +%s.%N)

@@ -32,14 +32,12 @@ start_kestrav "$KESTRAV" "$OUT/kestrav.log"
 started=$(date +%s)
 
 # Title screen: the prompt beside the number box, then the number.
-form1=$(wait_new_window Form1 "" 10 768x576) || exit 1
-wait_picture "$form1" 360 480 Form1_Image3 5 "the title screen's number prompt"
+wait_title
 sleep 1
 screenshot "$form1" title
-type_into "$form1" 610 502 "$NUMBER"
+enter_number "$NUMBER"
 
 # Confirmation: the number comes back; yes.
-form4=$(wait_new_window Form4 "" 5 923x690) || exit 1
 wait_picture "$form4" 768 520 Form4_Image8 3 "the word yes beside the round button"
 sleep 0.5
 screenshot "$form4" confirmation

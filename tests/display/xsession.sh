@@ -154,6 +154,19 @@ pixel() {
     import -window "$1" -crop "1x1+$2+$3" +repage -depth 8 -format '%[fx:int(255*r+0.5)],%[fx:int(255*g+0.5)],%[fx:int(255*b+0.5)]' info:
 }
 
+# The title screen come up with its number prompt: sets form1.
+wait_title() {
+    form1=$(wait_new_window Form1 "" 10 768x576) || exit 1
+    wait_picture "$form1" 360 480 Form1_Image3 5 "the title screen's number prompt"
+}
+
+# The student number $1 typed into the title screen's box, and the
+# confirmation window come up: sets form4.
+enter_number() {
+    type_into "$form1" 610 502 "$1"
+    form4=$(wait_new_window Form4 "" 5 923x690) || exit 1
+}
+
 # The data screen (window $1) answered as a student does: the area, the force
 # and the stress ($area, $force, $stress from answers.awk), each typed, checked
 # at its own picture and marked correct, until the go-on picture shows.
