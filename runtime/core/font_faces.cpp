@@ -3,9 +3,9 @@
 namespace kestrav {
 
 StandInFace standInFace(const FontSpec& font) {
-    if (font.name == "Times New Roman") return {"Liberation Serif", 100};
-    if (font.name == "MS Sans Serif") return {"Liberation Sans", 90};
-    return {"Liberation Sans", 100};
+    if (font.name == "Times New Roman") return {"Kestrav Serif", 100};
+    if (font.name == "MS Sans Serif") return {"Kestrav Sans", 90};
+    return {"Kestrav Sans", 100};
 }
 
 }  // namespace kestrav

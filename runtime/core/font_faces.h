@@ -1,8 +1,10 @@
 #pragma once
-// The metric-compatible face every binding draws a design font with: Liberation
-// Serif for Times New Roman, Liberation Sans for MS Sans Serif, Arial and the
-// rest. MS Sans Serif sets narrower than its stand-in, so it is drawn at 90 %
-// width: "210 mm" must fit the exercise's 40-pixel boxes as in the original face.
+// The metric-compatible face every binding draws a design font with, by the
+// family name the project ships it under (assets/fonts): Kestrav Serif
+// (Liberation Serif 2) for Times New Roman, Kestrav Sans (Liberation Sans 2) for
+// MS Sans Serif, Arial and the rest. MS Sans Serif sets narrower than its
+// stand-in, so it is drawn at 90 % width: "210 mm" must fit the exercise's
+// 40-pixel boxes as in the original face.
 #include "runtime/core/controls.h"
 
 namespace kestrav {

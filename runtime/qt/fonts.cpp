@@ -1,23 +1,27 @@
 #include "runtime/qt/fonts.h"
 
-#include <QStringList>
-
+#include "assets/fonts/shipped_fonts.h"
 #include "runtime/core/font_faces.h"
 #include "runtime/core/screen_units.h"
 
 namespace kestrav::qt {
 
 QFont toQFont(const FontSpec& font) {
+    // Every font of the binding comes from here: the shipped faces are
+    // registered before the first is asked for.
+    fonts::registerShippedFonts();
     const StandInFace face = standInFace(font);
-    const bool serif = QString::fromLatin1(face.family).contains("Serif");
-    QFont f;
-    f.setFamilies({QString::fromLatin1(face.family), serif ? "DejaVu Serif" : "DejaVu Sans",
-                   QString::fromStdString(font.name)});
+    QFont f(QString::fromLatin1(face.family));
     f.setPixelSize(fontPixelSize(font.points));
     f.setBold(font.bold);
     f.setItalic(font.italic);
     if (face.widthPercent != 100) f.setStretch(face.widthPercent);
     return f;
+}
+
+QFont pageFont() {
+    fonts::registerShippedFonts();
+    return QFont(fonts::DejaVuSans);
 }
 
 }  // namespace kestrav::qt

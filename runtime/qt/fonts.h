@@ -1,7 +1,7 @@
 #pragma once
 // A control's font as a Qt font: the classic Windows faces map to their
-// metric-compatible free stand-ins, and points become pixels at 96 dpi so a
-// text fits its box the same way on every screen.
+// metric-compatible free stand-ins, shipped with the program, and points become
+// pixels at 96 dpi so a text fits its box the same way on every screen.
 #include <QFont>
 
 #include "runtime/core/controls.h"
@@ -9,5 +9,8 @@
 namespace kestrav::qt {
 
 QFont toQFont(const FontSpec& font);
+
+// The results page's face: Cyrillic, Greek (σ, ε, Δ) and the subscript of l₀.
+QFont pageFont();
 
 }  // namespace kestrav::qt

@@ -9,13 +9,11 @@
 #include <QPrinter>
 #include <QSaveFile>
 
+#include "runtime/qt/fonts.h"
+
 namespace kestrav::qt {
 
 namespace {
-
-// Cyrillic, Greek (σ, ε, Δ) and the subscript of l₀: a face every machine of
-// the project has (fonts-dejavu-core).
-constexpr const char* PageFamily = "DejaVu Sans";
 
 QColor colourOf(page::Rgb rgb) { return QColor(int((rgb >> 16) & 0xFF), int((rgb >> 8) & 0xFF), int(rgb & 0xFF)); }
 
@@ -62,7 +60,7 @@ void paintPage(QPainter& painter, const page::Drawing& drawing) {
     }
     painter.setBrush(Qt::NoBrush);
     for (const page::TextRun& t : drawing.texts) {
-        QFont font(QString::fromLatin1(PageFamily));
+        QFont font = pageFont();
         // Points are 1/72 inch: in pixels of this device.
         font.setPixelSize(std::max(1, int(std::lround(t.size * 25.4 / 72 * scale))));
         font.setBold(t.bold);

@@ -6,14 +6,17 @@
 #include <QFontMetricsF>
 #include <QImageReader>
 #include <QGuiApplication>
+#include <QRawFont>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <set>
 #include <vector>
 
 #include "legibility.h"
 #include "registry.h"
 #include "render.h"
 #include "rich_text.h"
+#include "tests/support/shipped_faces.h"
 
 namespace assetgen {
 namespace {
@@ -109,6 +112,26 @@ TEST(PictureText, TextLiesInsideItsPicture) {
                 << t.glyphs.y() << " " << t.glyphs.width() << "x" << t.glyphs.height();
         }
     }
+}
+
+TEST(PictureText, EveryTextIsSetInAShippedFaceOfItsStyle) {
+    // Whatever the machine has installed, a picture's text is drawn from the
+    // faces shipped in assets/fonts, in the weight and slant it asks for.
+    std::set<QString> checked;
+    for (const Rendered& r : everyPicture()) {
+        for (const DrawnText& t : r.texts) {
+            if (!checked.insert(t.font.toString()).second) continue;
+            // The file's own weight and slant: a face Qt slants or emboldens
+            // itself stands for a shipped face that is missing.
+            const std::string file = kestrav::testing::shippedFileOf(t.font);
+            const QRawFont face(QStringLiteral(":/fonts/") + QString::fromStdString(file), 12);
+            ASSERT_TRUE(face.isValid()) << qPrintable(r.picture->file) << ": «" << qPrintable(t.text) << "» in "
+                                        << qPrintable(QRawFont::fromFont(t.font).familyName());
+            EXPECT_EQ(face.weight() >= QFont::Bold, t.font.bold()) << file << " for " << qPrintable(t.font.toString());
+            EXPECT_EQ(face.style() != QFont::StyleNormal, t.font.italic()) << file << " for " << qPrintable(t.font.toString());
+        }
+    }
+    EXPECT_GE(checked.size(), 10u);
 }
 
 TEST(PictureText, ContrastFollowsTheStandardRatio) {

@@ -9,6 +9,7 @@
 
 #include "creep_paint.h"
 #include "creep_scene.h"
+#include "legibility.h"
 
 namespace assetgen::creep {
 namespace {
@@ -128,7 +129,7 @@ void drawDialGauge(QPainter& p, QPointF c, double r, double needleDeg, double be
     }
     // the numbers only where they are large enough to read
     if (detailed && fr * 0.19 >= 9) {
-        QFont f(QStringLiteral("DejaVu Sans"));
+        QFont f(legibility::kSans);
         f.setPixelSize(int(fr * 0.19));
         f.setBold(true);
         p.setFont(f);

@@ -22,7 +22,7 @@ namespace assetgen::fitted {
 enum class Face {
     Regular,    // DejaVu Sans, like the rest of the exercise
     Condensed,  // DejaVu Sans condensed, larger than a small regular face in the same width
-    Narrow,     // Liberation Sans Narrow, for headings and buttons that are too narrow otherwise
+    Narrow,     // Liberation Sans Narrow (shipped as Kestrav Narrow), for headings and buttons that are too narrow otherwise
 };
 
 // Full hinting keeps 9-11 px text sharp.

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "creep_scene.h"
+#include "legibility.h"
 #include "registry.h"
 
 namespace assetgen {
@@ -461,7 +462,7 @@ void drawZeroFrame(QPainter& p, QSize size, bool turned) {
     drawHand(p, gc, r, turned);
     if (turned) drawMotionArc(p, gc, r + 10, -70, -34, 1.6);
     // a reading strip that says where the needle stands
-    QFont f(QStringLiteral("DejaVu Sans"));
+    QFont f(legibility::kSans);
     f.setPixelSize(13);
     f.setBold(true);
     p.setFont(f);

@@ -9,6 +9,8 @@
 #include <QString>
 #include <functional>
 
+#include "assets/fonts/shipped_fonts.h"
+
 namespace assetgen::legibility {
 
 // Lowercase height of the smallest text, in pixels at 1x.
@@ -16,10 +18,10 @@ inline constexpr int kMinXHeight = 6;
 // Luminance contrast between text and what lies behind it (WCAG's ratio).
 inline constexpr double kMinContrast = 4.5;
 
-// Fonts with Cyrillic, from Debian's packages.
-inline const QString kSans = QStringLiteral("DejaVu Sans");               // words
-inline const QString kNarrow = QStringLiteral("Liberation Sans Narrow");  // words in narrow buttons and headings
-inline const QString kSerif = QStringLiteral("Liberation Serif");         // quantities, as textbooks write them
+// Fonts with Cyrillic, shipped with the project (assets/fonts).
+inline const QString kSans = kestrav::fonts::DejaVuSans;  // words
+inline const QString kNarrow = kestrav::fonts::Narrow;    // words in narrow buttons and headings
+inline const QString kSerif = kestrav::fonts::Serif;      // quantities, as textbooks write them
 
 // WCAG 2 contrast ratio of two opaque colours, from 1 to 21.
 double contrast(const QColor& a, const QColor& b);

@@ -1,0 +1,68 @@
+// The program draws every text with the faces it ships, never with a font the
+// machine happens to have: each font the forms use, and the results page's,
+// resolves to the shipped file of its style.
+#include <QFontMetricsF>
+#include <gtest/gtest.h>
+#include <set>
+#include <tuple>
+
+#include "runtime/core/application.h"
+#include "runtime/core/font_faces.h"
+#include "runtime/core/form.h"
+#include "runtime/qt/fonts.h"
+#include "screens/screens.h"
+#include "tests/support/shipped_faces.h"
+
+namespace kestrav::qt {
+namespace {
+
+using testing::shippedFileOf;
+
+// The file the face of a family and style is shipped as.
+std::string shippedFile(const char* family, bool bold, bool italic) {
+    const QString style = bold && italic ? "BoldItalic" : bold ? "Bold" : italic ? "Italic" : "Regular";
+    return (QString::fromLatin1(family).remove(' ') + "-" + style + ".ttf").toStdString();
+}
+
+TEST(ShippedFonts, EveryFontOfTheFormsIsTheShippedFaceOfItsStyle) {
+    Application app;
+    registerScreens(app);
+    // Option buttons draw in the default font; text boxes in their own.
+    auto key = [](const FontSpec& f) { return std::tuple(f.name, f.points, f.bold, f.italic); };
+    std::set<decltype(key(FontSpec{}))> seen{key(FontSpec{})};
+    std::vector<FontSpec> fonts{FontSpec{}};
+    for (const char* name : {"Form1", "Form4", "Form5", "Form6", "Form7", "Form8"}) {
+        Form& form = app.formNamed(name);
+        app.Show(form);  // loading builds the controls
+        for (const Control* control : form.controls())
+            if (const auto* box = dynamic_cast<const TextBox*>(control); box && seen.insert(key(box->Font)).second)
+                fonts.push_back(box->Font);
+    }
+    ASSERT_GE(fonts.size(), 4u) << "the forms' fonts were not found";
+    for (const FontSpec& spec : fonts) {
+        const QFont font = toQFont(spec);
+        EXPECT_EQ(shippedFileOf(font), shippedFile(standInFace(spec).family, spec.bold, spec.italic))
+            << spec.name << " " << spec.points << (spec.bold ? " bold" : "") << (spec.italic ? " italic" : "");
+    }
+}
+
+TEST(ShippedFonts, MsSansSerifIsTheShippedSansAtNineTenthsOfItsWidth) {
+    const FontSpec classic{"MS Sans Serif", 12, true, false, 204};
+    FontSpec arial = classic;
+    arial.name = "Arial";
+    const QString text = QStringLiteral("210 mm");
+    EXPECT_NEAR(QFontMetricsF(toQFont(classic)).horizontalAdvance(text),
+                0.9 * QFontMetricsF(toQFont(arial)).horizontalAdvance(text), 0.5);
+    EXPECT_EQ(shippedFileOf(toQFont(classic)), shippedFileOf(toQFont(arial)));
+}
+
+TEST(ShippedFonts, ResultsPageIsTheShippedDejaVuSans) {
+    QFont font = pageFont();
+    font.setPixelSize(14);
+    EXPECT_EQ(shippedFileOf(font), "KestravDejaVuSans.ttf");
+    font.setBold(true);
+    EXPECT_EQ(shippedFileOf(font), "KestravDejaVuSans-Bold.ttf");
+}
+
+}  // namespace
+}  // namespace kestrav::qt
