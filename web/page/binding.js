@@ -32,8 +32,8 @@
   }
 
   function fontFamily(font) {
-    if (font.width !== 100) return '"Kestrav Sans Narrow", "Liberation Sans", sans-serif';
-    return font.family === 'Liberation Serif' ? '"Liberation Serif", serif' : '"Liberation Sans", sans-serif';
+    if (font.width !== 100) return '"Kestrav Sans Narrow", "Kestrav Sans", sans-serif';
+    return font.family === 'Kestrav Serif' ? '"Kestrav Serif", serif' : '"Kestrav Sans", sans-serif';
   }
 
   function applyFont(element, font) {

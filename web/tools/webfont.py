@@ -1,7 +1,7 @@
 #!/usr/bin/python3
-"""Makes a web font from one of Debian's Liberation faces: the characters the
-exercise can show (Latin, Cyrillic, Greek, punctuation), optionally set at a
-narrower width, as WOFF2.
+"""Makes a web font from one of the desktop's shipped faces (assets/fonts, made
+from Debian's Liberation fonts): the characters the exercise can show (Latin,
+Cyrillic, Greek, punctuation), optionally set at a narrower width, as WOFF2.
 
   webfont.py SOURCE.ttf OUT.woff2 [--width PERCENT --family NAME]
 
