@@ -1,6 +1,6 @@
 # The Debian package, made by CPack from the install rules (scripts/package):
 # the program, its menu entry, icons and metainfo under /usr. dpkg-shlibdeps
-# finds the libraries the program links; what it loads by name is listed here.
+# finds the libraries the program links; its fonts are compiled in.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kestrav)
 set(CPACK_PACKAGE_VENDOR "The Kestrav developers")
@@ -12,8 +12,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${KESTRAV_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The boxes' numbers are set in Liberation Sans and Serif, which Qt finds by name.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "virtual creep test, a materials testing exercise
 Kestrav is a teaching exercise for a course in the mechanics of materials:
 on screen, the student tests a prismatic specimen in uniaxial tension under

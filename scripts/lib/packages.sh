@@ -4,17 +4,17 @@
 # KESTRAV_SKIP_PACKAGES=1 installs nothing: the missing packages are named and
 # the script goes on (for machines whose packages are managed elsewhere).
 
-kestrav_build_packages=(cmake ninja-build g++ qt6-base-dev
-                        fonts-liberation2 fonts-liberation fonts-dejavu-core libjpeg-dev poppler-utils)
+# The fonts are the project's own (assets/fonts): no font package is needed.
+kestrav_build_packages=(cmake ninja-build g++ qt6-base-dev libjpeg-dev poppler-utils)
 # The tests and benchmarks (BUILD_TESTING).
 kestrav_test_packages=(libgtest-dev libgmock-dev)
 # The accessibility run reads the program's accessibility tree over a private session bus.
 kestrav_display_packages=(xvfb xdotool imagemagick x11-utils libx11-dev dbus at-spi2-core python3-pyatspi)
 kestrav_sanitizer_packages=(clang libclang-rt-14-dev)
-# The browser build: emscripten, the web fonts made from Debian's faces, a server.
+# The browser build: emscripten, the web fonts made from the shipped faces, a server.
 # The browser tests and bench: Debian's chromium, driven by playwright-core from npm.
 kestrav_browser_test_packages=(chromium nodejs)
-kestrav_web_packages=(emscripten cmake ninja-build nodejs python3 python3-fonttools python3-brotli fonts-liberation2)
+kestrav_web_packages=(emscripten cmake ninja-build nodejs python3 python3-fonttools python3-brotli)
 # The Debian package and its checks: CPack's dpkg-shlibdeps and file, the
 # desktop's validators, lintian, and identify (imagemagick) for the icons.
 kestrav_package_packages=(dpkg-dev file desktop-file-utils appstream lintian imagemagick)

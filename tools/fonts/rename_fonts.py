@@ -5,7 +5,10 @@ machine's installed fonts of the same name (another version of Liberation or
 DejaVu) can never stand in for them. Run once, when a face is added or Debian's
 files change; its output is committed.
 
-  rename_fonts.py [OUTDIR]      (default: assets/fonts beside this script's tree)
+  rename_fonts.py [OUTDIR]      (default: the source tree's assets/fonts)
+
+It reads Debian's fonts-liberation2, fonts-liberation, fonts-dejavu-core and
+fonts-dejavu-extra, with python3-fonttools; the project needs none of them.
 
 Renaming is what the licences ask of a modified copy: the SIL OFL of Liberation
 2 reserves the name "Liberation"; Red Hat's licence of Liberation 1.07 asks that
