@@ -1,7 +1,8 @@
 #pragma once
 // The student's variant worked out from the two digits alone, independently of
-// the screens: the values that a right answer must match. Shared by the screen
-// tests, the monkey test and the benchmarks.
+// the screens: the values that a right answer must match. Shared by the
+// tests' student steps, the monkey test, the benchmarks and the browser tests'
+// expected run and scripts.
 #include <cmath>
 #include <string>
 

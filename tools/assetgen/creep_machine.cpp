@@ -69,9 +69,7 @@ QPointF machinePoint(QPointF base, double scale, const Machine& m, Anchor a) {
 }
 
 void drawWeight(QPainter& p, QPointF centre, double scale) {
-    p.save();
-    p.translate(centre);
-    p.scale(scale, scale);
+    const Placed placed(p, centre, scale);
     // a slotted disc seen a little from above: 30 wide, 8 thick
     QPainterPath body;
     body.moveTo(-15, -2);
@@ -89,7 +87,6 @@ void drawWeight(QPainter& p, QPointF centre, double scale) {
     p.drawRect(QRectF(-1.3, -2, 2.6, 4.5));
     p.setPen(QPen(QColor(255, 255, 255, 90), 0.8));
     p.drawArc(QRectF(-12, -4, 24, 4), 200 * 16, 60 * 16);
-    p.restore();
 }
 
 void drawDialGauge(QPainter& p, QPointF c, double r, double needleDeg, double bezelDeg, bool detailed) {
@@ -173,9 +170,7 @@ void drawDialGauge(QPainter& p, QPointF c, double r, double needleDeg, double be
 void drawMachine(QPainter& p, QPointF base, double scale, const Machine& m) {
     drawShadow(p, base + QPointF(-20 * scale, 2 * scale), 100 * scale, 12 * scale);
     const QTransform outer = p.transform();
-    p.save();
-    p.translate(base);
-    p.scale(scale, scale);
+    const Placed placed(p, base, scale);
 
     // base with its top face
     QPainterPath top;
@@ -276,7 +271,6 @@ void drawMachine(QPainter& p, QPointF base, double scale, const Machine& m) {
         drawDialGauge(p, base + g * scale, 9 * scale, m.needleDeg, 0, false);
         p.restore();
     }
-    p.restore();
 }
 
 }  // namespace assetgen::creep

@@ -48,6 +48,13 @@ Skeleton skeleton(const Operator& op) {
     return s;
 }
 
+// The painter saved and put in the operator's own frame, as toWorld maps it.
+void enterBody(QPainter& p, const Operator& op) {
+    p.save();
+    p.translate(op.feet);
+    p.scale((op.facingRight ? -1 : 1) * op.scale, op.scale);
+}
+
 QPointF toWorld(const Operator& op, QPointF local) {
     return op.feet + QPointF((op.facingRight ? -1 : 1) * local.x(), local.y()) * op.scale;
 }
@@ -204,9 +211,7 @@ void drawOperator(QPainter& p, const Operator& op) {
     const Skeleton s = skeleton(op);
     drawShadow(p, op.feet + QPointF(4 * op.scale, 1), 30 * op.scale, 5 * op.scale, 90);
     const double lightX = op.facingRight ? 1 : -1;  // the window is on the left of the picture
-    p.save();
-    p.translate(op.feet);
-    p.scale((op.facingRight ? -1 : 1) * op.scale, op.scale);
+    enterBody(p, op);
 
     drawArm(p, s.shoulder + QPointF(3, 0), s.farElbow, s.farHand, ink::coatShade, ink::skinShade);
     drawLeg(p, s.hip, s.farKnee, s.farAnkle, ink::trousers.darker(125));
@@ -217,9 +222,7 @@ void drawOperator(QPainter& p, const Operator& op) {
 
     if (op.farProp) {
         op.farProp(p, toWorld(op, s.farHand));
-        p.save();
-        p.translate(op.feet);
-        p.scale((op.facingRight ? -1 : 1) * op.scale, op.scale);
+        enterBody(p, op);
         QPainterPath h;
         h.addEllipse(s.farHand, 4.4, 4.0);
         fillOutlined(p, h, ink::skinShade, 1.0);
@@ -227,9 +230,7 @@ void drawOperator(QPainter& p, const Operator& op) {
     }
     if (op.nearProp) op.nearProp(p, toWorld(op, s.nearHand));
 
-    p.save();
-    p.translate(op.feet);
-    p.scale((op.facingRight ? -1 : 1) * op.scale, op.scale);
+    enterBody(p, op);
     drawArm(p, s.shoulder, s.nearElbow, s.nearHand, ink::coat, ink::skin);
     p.restore();
 }

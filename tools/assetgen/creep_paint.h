@@ -27,6 +27,24 @@ QLinearGradient litAcross(double x0, double x1, const QColor& light, const QColo
 void fillOutlined(QPainter& p, const QPainterPath& path, const QBrush& brush, double pen = 1.2);
 void fillOutlined(QPainter& p, const QRectF& r, const QBrush& brush, double pen = 1.2);
 
+// A part drawn in its own units: while this lives the painter stands at
+// `at`, scaled and turned by angleDeg; it is restored when this goes.
+class Placed {
+public:
+    Placed(QPainter& p, QPointF at, double scale, double angleDeg = 0) : p_(p) {
+        p_.save();
+        p_.translate(at);
+        p_.scale(scale, scale);
+        p_.rotate(angleDeg);
+    }
+    ~Placed() { p_.restore(); }
+    Placed(const Placed&) = delete;
+    Placed& operator=(const Placed&) = delete;
+
+private:
+    QPainter& p_;
+};
+
 // A limb or rod: an outlined thick stroke through the points.
 void stroke(QPainter& p, const std::vector<QPointF>& pts, double width, const QColor& colour,
             Qt::PenCapStyle cap = Qt::RoundCap);

@@ -38,19 +38,12 @@ void drawSpecimen(QPainter& p, QPointF centre) {
 }
 
 void drawSpecimenBar(QPainter& p, QPointF centre, double scale, double angleDeg) {
-    p.save();
-    p.translate(centre);
-    p.scale(scale, scale);
-    p.rotate(angleDeg);
+    const Placed placed(p, centre, scale, angleDeg);
     drawSpecimen(p, {0, 0});
-    p.restore();
 }
 
 void drawWrench(QPainter& p, QPointF jaw, double scale, double angleDeg) {
-    p.save();
-    p.translate(jaw);
-    p.scale(scale, scale);
-    p.rotate(angleDeg);
+    const Placed placed(p, jaw, scale, angleDeg);
     QPainterPath w;
     w.addRoundedRect(QRectF(4, -2.6, 36, 5.2), 2.6, 2.6);
     QPainterPath head;
@@ -62,13 +55,10 @@ void drawWrench(QPainter& p, QPointF jaw, double scale, double angleDeg) {
     g.setColorAt(0, QColor(0xe8, 0xec, 0xf0));
     g.setColorAt(1, ink::steelDark);
     fillOutlined(p, shape, g, 1.0);
-    p.restore();
 }
 
 void drawNotebook(QPainter& p, QPointF centre, double scale, bool open, int linesWritten) {
-    p.save();
-    p.translate(centre);
-    p.scale(scale, scale);
+    const Placed placed(p, centre, scale);
     if (!open) {
         QPainterPath cover;
         cover.addRoundedRect(QRectF(-8, -11, 16, 22), 1.5, 1.5);
@@ -97,7 +87,6 @@ void drawNotebook(QPainter& p, QPointF centre, double scale, bool open, int line
         for (int i = 0; i < 5; ++i) scribble(-14, -7.5 + 3.2 * i, 9 + (i % 2) * 2);
         for (int i = 0; i < linesWritten; ++i) scribble(3, -7.5 + 3.2 * i, i == linesWritten - 1 ? 6 : 10);
     }
-    p.restore();
 }
 
 QPointF notebookPenTip(QPointF centre, double scale, int linesWritten) {
@@ -110,10 +99,7 @@ QPointF notebookPenTip(QPointF centre, double scale, int linesWritten) {
 }
 
 void drawPen(QPainter& p, QPointF tip, double scale) {
-    p.save();
-    p.translate(tip);
-    p.scale(scale, scale);
-    p.rotate(-50);
+    const Placed placed(p, tip, scale, -50);
     QPainterPath pen;
     pen.moveTo(0, 0);
     pen.lineTo(3, -1.5);
@@ -122,7 +108,6 @@ void drawPen(QPainter& p, QPointF tip, double scale) {
     pen.lineTo(3, 1.5);
     pen.closeSubpath();
     fillOutlined(p, pen, QColor(0x2a, 0x4a, 0x8a), 0.8);
-    p.restore();
 }
 
 void drawInset(QPainter& p, QPointF centre, double radius, const std::function<void(QPainter&)>& content) {
