@@ -1,5 +1,7 @@
 #include "runtime/qt/fonts.h"
 
+#include <QStringList>
+
 #include "assets/fonts/shipped_fonts.h"
 #include "runtime/core/font_faces.h"
 #include "runtime/core/screen_units.h"
@@ -22,6 +24,12 @@ QFont toQFont(const FontSpec& font) {
 QFont pageFont() {
     fonts::registerShippedFonts();
     return QFont(fonts::DejaVuSans);
+}
+
+QFont platformFontInShippedFace(QFont platform) {
+    fonts::registerShippedFonts();
+    platform.setFamilies(QStringList{fonts::Sans});
+    return platform;
 }
 
 }  // namespace kestrav::qt

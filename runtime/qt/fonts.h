@@ -13,4 +13,8 @@ QFont toQFont(const FontSpec& font);
 // The results page's face: Cyrillic, Greek (σ, ε, Δ) and the subscript of l₀.
 QFont pageFont();
 
+// The binding's own windows (the error box, the context menu) in the shipped
+// sans face, at the size the platform gives them.
+QFont platformFontInShippedFace(QFont platform);
+
 }  // namespace kestrav::qt

@@ -11,6 +11,7 @@
 
 #include "runtime/qt/accessibility.h"
 #include "runtime/qt/error_box.h"
+#include "runtime/qt/fonts.h"
 #include "runtime/qt/regional_locale.h"
 
 namespace kestrav::qt {
@@ -21,6 +22,7 @@ QtBinding::QtBinding(Application& app)
       }) {
     installAccessibility();
     if (auto* gui = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        QApplication::setFont(platformFontInShippedFace(QApplication::font()));
         gui->installEventFilter(&keyboard_);
         focusChanged_ = QObject::connect(gui, &QApplication::focusChanged, [this](QWidget* old, QWidget* now) {
             for (auto& [form, window] : windows_) window->focusChanged(old, now);

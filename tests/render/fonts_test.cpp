@@ -1,7 +1,9 @@
 // The program draws every text with the faces it ships, never with a font the
-// machine happens to have: each font the forms use, and the results page's,
-// resolves to the shipped file of its style.
+// machine happens to have: each font the forms use, the error box's and the
+// results page's resolve to the shipped file of their style.
+#include <QApplication>
 #include <QFontMetricsF>
+#include <QMessageBox>
 #include <gtest/gtest.h>
 #include <set>
 #include <tuple>
@@ -10,6 +12,7 @@
 #include "runtime/core/font_faces.h"
 #include "runtime/core/form.h"
 #include "runtime/qt/fonts.h"
+#include "runtime/qt/qt_binding.h"
 #include "screens/screens.h"
 #include "tests/support/shipped_faces.h"
 
@@ -54,6 +57,15 @@ TEST(ShippedFonts, MsSansSerifIsTheShippedSansAtNineTenthsOfItsWidth) {
     EXPECT_NEAR(QFontMetricsF(toQFont(classic)).horizontalAdvance(text),
                 0.9 * QFontMetricsF(toQFont(arial)).horizontalAdvance(text), 0.5);
     EXPECT_EQ(shippedFileOf(toQFont(classic)), shippedFileOf(toQFont(arial)));
+}
+
+TEST(ShippedFonts, TheErrorBoxAndMenusAreInTheShippedSansAtThePlatformsSize) {
+    const QFont platform = QApplication::font();
+    Application app;
+    QtBinding binding{app};
+    EXPECT_EQ(shippedFileOf(QApplication::font()), "KestravSans-Regular.ttf");
+    EXPECT_EQ(QApplication::font().pointSizeF(), platform.pointSizeF());
+    EXPECT_EQ(shippedFileOf(QMessageBox().font()), "KestravSans-Regular.ttf");
 }
 
 TEST(ShippedFonts, ResultsPageIsTheShippedDejaVuSans) {
