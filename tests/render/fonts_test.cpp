@@ -54,8 +54,11 @@ TEST(ShippedFonts, MsSansSerifIsTheShippedSansAtNineTenthsOfItsWidth) {
     FontSpec arial = classic;
     arial.name = "Arial";
     const QString text = QStringLiteral("210 mm");
-    EXPECT_NEAR(QFontMetricsF(toQFont(classic)).horizontalAdvance(text),
-                0.9 * QFontMetricsF(toQFont(arial)).horizontalAdvance(text), 0.5);
+    // Hinting may round each glyph's advance to whole pixels; a face set at
+    // full width (1.0) or Liberation Sans Narrow's width (0.82) is far off.
+    EXPECT_NEAR(QFontMetricsF(toQFont(classic)).horizontalAdvance(text) /
+                    QFontMetricsF(toQFont(arial)).horizontalAdvance(text),
+                0.9, 0.03);
     EXPECT_EQ(shippedFileOf(toQFont(classic)), shippedFileOf(toQFont(arial)));
 }
 
