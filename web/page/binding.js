@@ -510,10 +510,25 @@
 
   endPage.querySelector('a').href = window.location.pathname;
 
+  // The start screen's pictures, preloaded by the page's links, are decoded as
+  // they arrive, while the module compiles: its <img> elements then find them
+  // ready. Each is asked for the way those elements ask, at the screen's density.
+  const early = [];
+  document.addEventListener('DOMContentLoaded', () => {
+    for (const link of document.querySelectorAll('link[rel="preload"][as="image"]')) {
+      const img = new Image();
+      img.src = link.href;
+      img.srcset = link.imageSrcset;
+      img.decode().catch(() => {});
+      early.push(img);
+    }
+  });
+
   // The same box and link whatever the language; the separators come from it.
   createKestrav({ page }).then((instance) => {
     module = instance;
     const [decimal, group] = separators();
     module._kestrav_start(decimal, group);
+    early.length = 0; // the screen's own elements hold the pictures now
   });
 })();

@@ -2,7 +2,8 @@
 // same run where it is relative: the site's size by kind, the title screen's
 // load against fetching and decoding its pictures alone, and the page's CPU
 // share on the title screen and during the first row's sequences.
-//   node bench.mjs      (after scripts/web --build; prints MISSED for a missed goal)
+//   node bench.mjs [size] [load] [cpu]   (after scripts/web --build; all three
+//   unless some are named; prints MISSED for a missed goal and exits 1)
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
@@ -181,10 +182,12 @@ async function cpu(browser, url, extra) {
 const extra = {};
 const server = await serve(siteDir, '/kurs/kestrav/', extra);
 const browser = await launch();
+const parts = process.argv.slice(2);
+const wanted = (part) => !parts.length || parts.includes(part);
 try {
-  sizes();
-  await loading(browser, server.url, extra);
-  await cpu(browser, server.url, extra);
+  if (wanted('size')) sizes();
+  if (wanted('load')) await loading(browser, server.url, extra);
+  if (wanted('cpu')) await cpu(browser, server.url, extra);
 } finally {
   await browser.close();
   await server.close();
