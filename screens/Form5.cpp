@@ -137,18 +137,21 @@ void Form5::Timer1_Timer() {
 }
 
 // Copies the three answers and reveals a check button once its box holds a
-// positive whole number. A button, once shown, stays.
+// positive whole number. A button, once shown, stays. An answer is read again
+// only when its box changed: this tick comes every 50 ms, the box rarely.
 void Form5::Timer2_Timer() {
-    areaText = Text4->Text;
-    areaValue = answerValue(areaText);
+    const auto copy = [](const TextBox& box, Text& text, Integer& value) {
+        if (box.Text.get() == text) return;
+        text = box.Text;
+        value = answerValue(text);
+    };
+    copy(*Text4, areaText, areaValue);
     if (areaValue > 0) Image8->Visible = true;
 
-    forceText = Text8->Text;
-    forceValue = answerValue(forceText);
+    copy(*Text8, forceText, forceValue);
     if (forceValue > 0) Image9->Visible = true;
 
-    sstr = Text9->Text;
-    stressValue = answerValue(sstr);
+    copy(*Text9, sstr, stressValue);
     if (stressValue > 0) Image16->Visible = true;
 }
 

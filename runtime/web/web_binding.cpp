@@ -67,8 +67,10 @@ Control* WebBinding::control(int formId, int index) const {
 
 void WebBinding::elementHolds(int formId, int index, const Text& text) {
     const auto window = std::find_if(windows_.begin(), windows_.end(), [&](const Window& w) { return w.id == formId; });
-    if (window != windows_.end() && index >= 0 && std::size_t(index) < window->shown.size())
+    if (window != windows_.end() && index >= 0 && std::size_t(index) < window->shown.size()) {
         window->shown[std::size_t(index)].text = text;
+        window->stale = true;  // the next refresh compares it with the model's text
+    }
 }
 
 namespace {
@@ -104,7 +106,12 @@ void WebBinding::refresh() {
     changes.beginArray();
     bool any = false;
     for (Window& window : windows_) {
-        window.form->takeDirty();  // the page redraws per element, not per area
+        // A form whose shown controls kept every property shows what its
+        // elements show: most wake-ups (a timer reading a box) change nothing.
+        // A control that changes while hidden is sent once it shows.
+        const bool changed = window.form->takeDirty().has_value() || window.stale;
+        window.stale = false;
+        if (!changed) continue;
         const auto& controls = window.form->controls();
         for (std::size_t i = 0; i < controls.size(); ++i) {
             const Control& c = *controls[i];
@@ -187,7 +194,7 @@ void WebBinding::runCommand(int formId, int index, const std::string& date) {
 
 void WebBinding::formLoaded(Form& form) {
     const int id = nextId_++;
-    windows_.push_back(Window{&form, id, std::vector<Shown>(form.controls().size())});
+    windows_.push_back(Window{&form, id, std::vector<Shown>(form.controls().size()), true});
     const auto commands = commands_.find(form.name());
     page::formLoaded(describeForm(form, id, commands == commands_.end() ? std::vector<FormCommand>{} : commands->second));
 }

@@ -65,6 +65,7 @@ private:
         Form* form;
         int id;
         std::vector<Shown> shown;  // one per control, front to back
+        bool stale;                // an element may differ from its control though no shown control changed
     };
     Window* windowOf(const Form& form);
     const Window* windowById(int id) const;

@@ -99,33 +99,93 @@ async function cpuShare(page, seconds) {
   return (b[key] - a[key]) / (b.Timestamp - a.Timestamp);
 }
 
-// The browser's own cost of showing the same changes: the page's elements as
-// they stand, with every change the exercise made to them during the stretch
-// replayed at the same moments by a plain script, without the module.
+// The browser's own cost of showing the same changes: a static copy of the
+// page as it stands (the texts in its boxes, the chosen options, the focused
+// element), in which a plain script replays at the same moments every change
+// the exercise made during the stretch (attributes, texts, box values, focus
+// moves), without the module. The copy is measured once its pictures are
+// decoded and drawn, from the moment its replay starts.
 async function cpuShareWithReference(browser, page, seconds, extra) {
   await page.evaluate(() => {
-    const all = () => [...document.querySelectorAll('*')];
-    window.benchSnapshot = document.documentElement.outerHTML.replace(/<script[^>]*>[^<]*<\/script>/g, '');
-    window.benchIndex = new Map(all().map((e, i) => [e, i]));
-    window.benchStart = performance.now();
-    window.benchLog = [];
-    new MutationObserver((records) => {
-      const t = performance.now() - window.benchStart;
-      for (const r of records) {
-        const i = window.benchIndex.get(r.target);
-        if (i !== undefined) window.benchLog.push([t, i, r.attributeName, r.target.getAttribute(r.attributeName)]);
+    const all = [...document.querySelectorAll('*')];
+    const index = new Map(all.map((e, i) => [e, i]));
+    const copy = document.documentElement.cloneNode(true);
+    const copies = [copy, ...copy.querySelectorAll('*')];
+    all.forEach((e, i) => {
+      const c = copies[i];
+      if (e.tagName === 'SCRIPT') {
+        c.removeAttribute('src'); // kept in place, so that the indexes match, but inert
+        c.type = 'text/plain';
+        c.textContent = '';
+      } else if (e.tagName === 'INPUT') {
+        c.setAttribute('value', e.value);
+        c.toggleAttribute('checked', e.checked);
       }
-    }).observe(document.documentElement, { attributes: true, subtree: true });
+    });
+    window.benchSnapshot = copy.outerHTML;
+    window.benchFocus = all.indexOf(document.activeElement);
+    const start = performance.now();
+    const log = [];
+    window.benchLog = log;
+    const record = (element, kind, name, value) => {
+      const i = index.get(element);
+      if (i === undefined) throw new Error(`bench: an element the snapshot lacks changed (${kind})`);
+      log.push([performance.now() - start, i, kind, name, value]);
+    };
+    const observer = new MutationObserver((records) => {
+      for (const r of records) {
+        if (r.type === 'attributes') {
+          record(r.target, 'attribute', r.attributeName, r.target.getAttribute(r.attributeName));
+        } else {
+          const element = r.target.nodeType === Node.ELEMENT_NODE ? r.target : r.target.parentElement;
+          if (element.children.length) throw new Error('bench: elements were added or removed during the stretch');
+          record(element, 'text', null, element.textContent);
+        }
+      }
+    });
+    observer.observe(document.documentElement, { attributes: true, childList: true, characterData: true, subtree: true });
+    const value = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value');
+    Object.defineProperty(HTMLInputElement.prototype, 'value', {
+      ...value,
+      set(text) {
+        value.set.call(this, text);
+        record(this, 'value', null, text);
+      },
+    });
+    const focused = (e) => record(e.target, 'focus');
+    document.addEventListener('focusin', focused, true);
+    window.benchStop = () => {
+      observer.takeRecords();
+      observer.disconnect();
+      Object.defineProperty(HTMLInputElement.prototype, 'value', value);
+      document.removeEventListener('focusin', focused, true);
+    };
   });
   const share = await cpuShare(page, seconds);
-  const { snapshot, log } = await page.evaluate(() => ({ snapshot: window.benchSnapshot, log: window.benchLog }));
-  extra['bench-replay.html'] = `<!doctype html>${snapshot.replace('</body>', `<script>
+  const { snapshot, log, focus } = await page.evaluate(() => {
+    window.benchStop();
+    return { snapshot: window.benchSnapshot, log: window.benchLog, focus: window.benchFocus };
+  });
+  extra['bench-replay.html'] = `<!doctype html>${snapshot.replace(/<\/body>(?![\s\S]*<\/body>)/, `<script>
     const all = [...document.querySelectorAll('*')];
-    for (const [t, i, name, value] of ${JSON.stringify(log)})
-      setTimeout(() => value === null ? all[i].removeAttribute(name) : all[i].setAttribute(name, value), t);
+    if (${focus} >= 0) all[${focus}].focus({ preventScroll: true });
+    window.benchReplay = () => {
+      for (const [t, i, kind, name, value] of ${JSON.stringify(log)}) {
+        setTimeout(() => {
+          const e = all[i];
+          if (kind === 'attribute') value === null ? e.removeAttribute(name) : e.setAttribute(name, value);
+          else if (kind === 'text') e.textContent = value;
+          else if (kind === 'value') e.value = value;
+          else e.focus({ preventScroll: true });
+        }, t);
+      }
+    };
   </script></body>`)}`;
   const reference = await browser.newPage({ viewport: page.viewportSize() });
   await reference.goto(`${new URL(page.url()).origin}/kurs/kestrav/bench-replay.html`);
+  await reference.evaluate(() => Promise.all([...document.images].map((img) => img.decode().catch(() => {}))));
+  await reference.waitForTimeout(1000);
+  await reference.evaluate(() => window.benchReplay());
   const referenceShare = await cpuShare(reference, seconds);
   await reference.close();
   return [share, referenceShare];
@@ -151,6 +211,8 @@ async function cpu(browser, url, extra) {
   const page = await browser.newPage({ viewport: { width: 1280, height: 900 } });
   await page.goto(url);
   await page.waitForSelector('[data-form="Form1"]');
+  // The offline copy is made once, when the page's service worker installs: not part of the title screen.
+  await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
   await page.waitForTimeout(1000);
   reportCpu('on the title screen, 10 s', await cpuShareWithReference(browser, page, 10, extra), 0.01);
 
