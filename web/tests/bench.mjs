@@ -86,29 +86,29 @@ async function loading(browser, url, extra) {
     `1.3 × the pictures alone, ${r.toFixed(0)} ms → ${(1.3 * r).toFixed(0)} ms`, e / (1.3 * r));
 }
 
-// ---- CPU: the renderer's process time over a stretch of real time ----
-async function cpuShare(page, seconds) {
+// ---- CPU: each renderer's process time over the same stretch of real time ----
+async function processTime(page) {
   const cdp = await page.context().newCDPSession(page);
   await cdp.send('Performance.enable');
-  const read = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
-  const a = await read();
-  await page.waitForTimeout(seconds * 1000);
-  const b = await read();
-  await cdp.detach();
-  const key = 'ProcessTime' in a ? 'ProcessTime' : 'TaskDuration';
-  return (b[key] - a[key]) / (b.Timestamp - a.Timestamp);
+  return async () => {
+    const m = Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((x) => [x.name, x.value]));
+    return [m.ProcessTime ?? m.TaskDuration, m.Timestamp];
+  };
 }
 
-// The browser's own cost of showing the same changes: a static copy of the
-// page as it stands (the texts in its boxes, the chosen options, the focused
-// element), in which a plain script replays at the same moments every change
-// the exercise made during the stretch (attributes, texts, box values, focus
-// moves), without the module. The copy is measured once its pictures are
-// decoded and drawn, from the moment its replay starts.
-async function cpuShareWithReference(browser, page, seconds, extra) {
-  await page.evaluate(() => {
+// The browser's own cost of showing the same changes, measured side by side
+// with the page, so that both share whatever else the machine is doing: a
+// static copy of the page as it stands (the texts in its boxes, the chosen
+// options, the focused element), drawn and settled before the stretch, in
+// which a plain script replays every change the exercise makes during the
+// stretch (attributes, texts, box values, focus moves), without the module.
+// The changes are forwarded as they happen and replayed `lag` later at their
+// own moments; the copy's stretch is measured `lag` later to match.
+// `begin` starts the stretch (a click), once both are ready.
+async function cpuShareWithReference(browser, page, seconds, extra, begin = async () => {}) {
+  const lag = 500;
+  const { snapshot, focus } = await page.evaluate(() => {
     const all = [...document.querySelectorAll('*')];
-    const index = new Map(all.map((e, i) => [e, i]));
     const copy = document.documentElement.cloneNode(true);
     const copies = [copy, ...copy.querySelectorAll('*')];
     all.forEach((e, i) => {
@@ -122,14 +122,37 @@ async function cpuShareWithReference(browser, page, seconds, extra) {
         c.toggleAttribute('checked', e.checked);
       }
     });
-    window.benchSnapshot = copy.outerHTML;
-    window.benchFocus = all.indexOf(document.activeElement);
+    return { snapshot: copy.outerHTML, focus: all.indexOf(document.activeElement) };
+  });
+  extra['bench-replay.html'] = `<!doctype html>${snapshot.replace(/<\/body>(?![\s\S]*<\/body>)/, `<script>
+    const all = [...document.querySelectorAll('*')];
+    if (${focus} >= 0) all[${focus}].focus({ preventScroll: true });
+    let zero = 0;
+    window.benchStart = () => { zero = performance.now(); };
+    window.benchApply = (changes) => {
+      for (const [t, i, kind, name, value] of changes) {
+        setTimeout(() => {
+          const e = all[i];
+          if (kind === 'attribute') value === null ? e.removeAttribute(name) : e.setAttribute(name, value);
+          else if (kind === 'text') e.textContent = value;
+          else if (kind === 'value') e.value = value;
+          else e.focus({ preventScroll: true });
+        }, t + ${lag} - (performance.now() - zero));
+      }
+    };
+  </script></body>`)}`;
+  const reference = await browser.newPage({ viewport: page.viewportSize() });
+  await reference.goto(`${new URL(page.url()).origin}/kurs/kestrav/bench-replay.html`);
+  await reference.evaluate(() => Promise.all([...document.images].map((img) => img.decode().catch(() => {}))));
+  await reference.waitForTimeout(1000);
+
+  await page.evaluate(() => {
+    const index = new Map([...document.querySelectorAll('*')].map((e, i) => [e, i]));
     const start = performance.now();
     const log = [];
-    window.benchLog = log;
     const record = (element, kind, name, value) => {
       const i = index.get(element);
-      if (i === undefined) throw new Error(`bench: an element the snapshot lacks changed (${kind})`);
+      if (i === undefined) throw new Error(`bench: an element the copy lacks changed (${kind})`);
       log.push([performance.now() - start, i, kind, name, value]);
     };
     const observer = new MutationObserver((records) => {
@@ -154,41 +177,39 @@ async function cpuShareWithReference(browser, page, seconds, extra) {
     });
     const focused = (e) => record(e.target, 'focus');
     document.addEventListener('focusin', focused, true);
+    window.benchTake = () => log.splice(0);
     window.benchStop = () => {
-      observer.takeRecords();
       observer.disconnect();
       Object.defineProperty(HTMLInputElement.prototype, 'value', value);
       document.removeEventListener('focusin', focused, true);
+      return log.splice(0);
     };
   });
-  const share = await cpuShare(page, seconds);
-  const { snapshot, log, focus } = await page.evaluate(() => {
-    window.benchStop();
-    return { snapshot: window.benchSnapshot, log: window.benchLog, focus: window.benchFocus };
-  });
-  extra['bench-replay.html'] = `<!doctype html>${snapshot.replace(/<\/body>(?![\s\S]*<\/body>)/, `<script>
-    const all = [...document.querySelectorAll('*')];
-    if (${focus} >= 0) all[${focus}].focus({ preventScroll: true });
-    window.benchReplay = () => {
-      for (const [t, i, kind, name, value] of ${JSON.stringify(log)}) {
-        setTimeout(() => {
-          const e = all[i];
-          if (kind === 'attribute') value === null ? e.removeAttribute(name) : e.setAttribute(name, value);
-          else if (kind === 'text') e.textContent = value;
-          else if (kind === 'value') e.value = value;
-          else e.focus({ preventScroll: true });
-        }, t);
-      }
-    };
-  </script></body>`)}`;
-  const reference = await browser.newPage({ viewport: page.viewportSize() });
-  await reference.goto(`${new URL(page.url()).origin}/kurs/kestrav/bench-replay.html`);
-  await reference.evaluate(() => Promise.all([...document.images].map((img) => img.decode().catch(() => {}))));
-  await reference.waitForTimeout(1000);
-  await reference.evaluate(() => window.benchReplay());
-  const referenceShare = await cpuShare(reference, seconds);
+  await reference.evaluate(() => window.benchStart());
+  const [pageTime, referenceTime] = await Promise.all([processTime(page), processTime(reference)]);
+  // Both pages are called alike every 250 ms: the page for its changes, the copy with them.
+  let replayed = 0;
+  const forward = async (changes) => {
+    replayed += changes.length;
+    await reference.evaluate((c) => window.benchApply(c), changes);
+  };
+  const t0 = Date.now();
+  const pageStart = await pageTime();
+  await begin();
+  let referenceStart = null;
+  while (Date.now() - t0 < seconds * 1000) {
+    await new Promise((resolve) => setTimeout(resolve, 250));
+    await forward(await page.evaluate(() => window.benchTake()));
+    if (!referenceStart && Date.now() - t0 >= lag) referenceStart = await referenceTime();
+  }
+  const pageEnd = await pageTime();
+  await forward(await page.evaluate(() => window.benchStop()));
+  while (Date.now() - t0 < seconds * 1000 + lag) await new Promise((resolve) => setTimeout(resolve, 20));
+  const referenceEnd = await referenceTime();
   await reference.close();
-  return [share, referenceShare];
+  console.log(`  (${replayed} changes replayed)`);
+  const share = ([a, ta], [b, tb]) => (b - a) / (tb - ta);
+  return [share(pageStart, pageEnd), share(referenceStart, referenceEnd)];
 }
 
 function reportCpu(what, [share, reference], goal) {
@@ -236,8 +257,8 @@ async function cpu(browser, url, extra) {
   await click('Form5', 'Image12');
   await page.waitForSelector('[data-form="Form7"]');
   await page.waitForTimeout(500);
-  await click('Form7', 'Image4');
-  reportCpu('during the first row\'s sequences, 18 s', await cpuShareWithReference(browser, page, 18, extra), 0.03);
+  reportCpu('during the first row\'s sequences, 18 s',
+    await cpuShareWithReference(browser, page, 18, extra, () => click('Form7', 'Image4')), 0.03);
   await page.close();
 }
 
