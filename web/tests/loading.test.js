@@ -1,0 +1,51 @@
+// How the title screen loads: the page asks for the screen's pictures itself,
+// beside the module, from the list the build takes from the start form's
+// layout; the module's elements then find them in the cache.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+
+import { siteAndBrowser } from './support/suite.js';
+
+const shared = siteAndBrowser();
+
+test('the title screen\'s pictures are asked for before the module builds it, once each, at the screen\'s density', async () => {
+  for (const scale of [1, 2]) {
+    // Without the service worker, whose offline copy asks for every file again.
+    const context = await shared.browser.newContext({ deviceScaleFactor: scale, serviceWorkers: 'block' });
+    try {
+      const page = await context.newPage();
+      await page.addInitScript(() => {
+        new MutationObserver((records, observer) => {
+          if (!document.querySelector('[data-form="Form1"]')) return;
+          window.titleBuiltAt = performance.now();
+          observer.disconnect();
+        }).observe(document, { childList: true, subtree: true });
+      });
+      const asked = [];
+      page.on('request', (request) => { if (request.url().includes('/pictures/')) asked.push(request.url()); });
+      await page.goto(shared.server.url);
+      await page.waitForSelector('[data-form="Form1"]');
+      const { shown, preloaded, started, builtAt } = await page.evaluate(async () => {
+        const imgs = [...document.querySelectorAll('[data-form="Form1"] img')];
+        await Promise.all(imgs.map((img) => img.decode()));
+        const pictures = performance.getEntriesByType('resource').filter((e) => e.name.includes('/pictures/'));
+        return {
+          shown: imgs.map((img) => img.currentSrc),
+          preloaded: [...document.querySelectorAll('link[rel="preload"][as="image"]')].map((link) => link.href),
+          started: Math.max(...pictures.map((e) => e.startTime)),
+          builtAt: window.titleBuiltAt,
+        };
+      });
+      const name = (url) => url.replace('/pictures/2x/', '/pictures/');
+      assert.deepEqual(new Set(preloaded.map(name)), new Set(shown.map(name)), 'the preloaded pictures are the screen\'s');
+      for (const url of shown) {
+        assert.equal(url.includes('/pictures/2x/'), scale === 2, `${url} at ${scale}×`);
+        assert.equal(asked.filter((a) => a === url).length, 1, `${url} asked for once`);
+      }
+      assert.equal(asked.length, shown.length, `nothing but the shown pictures:\n${asked.join('\n')}`);
+      assert.ok(started < builtAt, `every picture was asked for (by ${started} ms) before the screen was built (${builtAt} ms)`);
+    } finally {
+      await context.close();
+    }
+  }
+});
