@@ -97,11 +97,11 @@ double residentMb() {
 }
 
 // The line edit of a text box of a loaded form.
-qt::TextBoxWidget* lineEditOf(TickBench& b, const char* form, const char* box) {
+qt::TextBoxEditor* lineEditOf(TickBench& b, const char* form, const char* box) {
     auto* window = b.binding.windowOf(b.driver.app.formNamed(form));
     if (!window) return nullptr;
-    for (auto* edit : window->findChildren<qt::TextBoxWidget*>())
-        if (edit->box() && edit->box()->name() == box) return edit;
+    for (auto* face : window->findChildren<qt::TextBoxWidget*>())
+        if (face->box() && face->box()->name() == box) return face->editor();
     return nullptr;
 }
 
@@ -112,7 +112,7 @@ bool benchPastes() {
     TickBench b;
     b.driver.enterNumber("1200");
     b.settle();
-    qt::TextBoxWidget* edit = lineEditOf(b, "Form5", "Text4");
+    qt::TextBoxEditor* edit = lineEditOf(b, "Form5", "Text4");
     if (!edit) {
         std::printf("figure: paste bench: Form5.Text4 has no line edit\n");
         return false;

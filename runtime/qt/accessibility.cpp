@@ -6,6 +6,7 @@
 #include "runtime/core/form.h"
 #include "runtime/qt/form_window.h"
 #include "runtime/qt/picture_widget.h"
+#include "runtime/qt/text_box_accessible.h"
 #include "runtime/qt/text_conversion.h"
 
 namespace kestrav::qt {
@@ -50,6 +51,7 @@ private:
 QAccessibleInterface* factory(const QString&, QObject* object) {
     // A form's window is a window to assistive technology, not a plain pane.
     if (auto* window = dynamic_cast<FormWindow*>(object)) return new QAccessibleWidget(window, QAccessible::Window);
+    if (QAccessibleInterface* box = textBoxAccessible(object)) return box;
     auto* picture = dynamic_cast<PictureWidget*>(object);
     if (!picture || !picture->image()) return nullptr;
     return new PictureAccessible(picture, picture->sink());

@@ -67,7 +67,7 @@ void FormWindow::contextMenuEvent(QContextMenuEvent* event) {
 
 QWidget* FormWindow::widgetFor(const Control* control) const {
     for (auto* w : textBoxes_)
-        if (w->box() == control) return w;
+        if (w->box() == control) return w->shown();
     for (auto* w : options_)
         if (w->option() == control) return w;
     for (auto* w : pictureWidgets_)
@@ -77,12 +77,19 @@ QWidget* FormWindow::widgetFor(const Control* control) const {
 
 Control* FormWindow::controlFor(const QWidget* widget) const {
     for (auto* w : textBoxes_)
-        if (w == widget) return w->box();
+        if (w->standsFor(widget)) return w->box();
     for (auto* w : options_)
         if (w == widget) return w->option();
     for (auto* w : pictureWidgets_)
         if (w == widget) return w->image();
     return nullptr;
+}
+
+// A text box takes the focus in its line edit, made now if it is still a painted face.
+QWidget* FormWindow::focusTargetFor(const Control* control) const {
+    for (auto* w : textBoxes_)
+        if (w->box() == control) return w->editor();
+    return widgetFor(control);
 }
 
 // Tab and Shift+Tab go round the form's current focus stops in the model's
@@ -95,13 +102,13 @@ bool FormWindow::focusNextPrevChild(bool next) {
     const std::size_t n = stops.size();
     const std::size_t i = at == stops.end() ? (next ? 0 : n - 1)
                                             : (std::size_t(at - stops.begin()) + (next ? 1 : n - 1)) % n;
-    if (QWidget* w = widgetFor(stops[i])) w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (QWidget* w = focusTargetFor(stops[i])) w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
 
 void FormWindow::focusControl(const Control& control) {
     if (!attached_) return;
-    if (QWidget* w = widgetFor(&control); w && w->isVisible()) w->setFocus(Qt::OtherFocusReason);
+    if (QWidget* w = widgetFor(&control); w && w->isVisible()) focusTargetFor(&control)->setFocus(Qt::OtherFocusReason);
 }
 
 void FormWindow::focusChanged(QWidget* old, QWidget* now) {
@@ -164,7 +171,7 @@ void FormWindow::bringToFront() {
     show();
     raise();
     activateWindow();
-    if (QWidget* w = widgetFor(form_.startFocus())) w->setFocus(Qt::OtherFocusReason);
+    if (QWidget* w = focusTargetFor(form_.startFocus())) w->setFocus(Qt::OtherFocusReason);
 }
 
 void FormWindow::detach() {

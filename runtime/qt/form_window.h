@@ -1,7 +1,7 @@
 #pragma once
 // The window of one loaded form: a fixed-size top-level widget whose client
 // area is exactly the form's, painting the form's pictures, shapes and lines,
-// with a line edit per text box and a radio button per option button on top.
+// with a text box widget per text box and a radio button per option button on top.
 // Mouse input on the painted layer and the close box go to the model; the
 // window itself never closes on its own, it is closed when its form unloads.
 // Pictures that a screen reader should know get an invisible stand-in; Tab
@@ -55,6 +55,8 @@ protected:
 
 private:
     void createWidgets();
+    // The widget that takes the focus for a control, if any.
+    QWidget* focusTargetFor(const Control* control) const;
     void syncOptionValues();
     void sendMouse(bool press, QMouseEvent* event);
     QRect ringArea(const QWidget* widget) const;

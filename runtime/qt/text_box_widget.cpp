@@ -1,130 +1,187 @@
 #include "runtime/qt/text_box_widget.h"
 
-#include <QMouseEvent>
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTextLine>
 
-#include "runtime/core/application.h"
-#include "runtime/qt/colours.h"
 #include "runtime/qt/fonts.h"
 #include "runtime/qt/text_conversion.h"
-#include "runtime/qt/units.h"
 
 namespace kestrav::qt {
 
-TextBoxWidget::TextBoxWidget(TextBox& box, InputSink& sink, QWidget* parent)
-    : QLineEdit(parent), box_(&box), sink_(sink), borderStyle_(box.BorderStyle), appearance_(box.Appearance),
-      back_(toQColor(box.BackColor)) {
-    setFrame(false);
-    setContextMenuPolicy(Qt::NoContextMenu);
-    setAccessibleName(toQString(spokenName(box)));
-    // A locked box is read, selected and copied, never changed by a key.
-    setReadOnly(box.Locked);
-    // As long as the model's box: a longer paste is cut there, so it never
-    // costs more memory or time than the longest text anything reads.
-    setMaxLength(int(TextBoxMaxLength));
-    setFont(toQFont(box.Font));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Base, back_);
-    palette.setColor(QPalette::Text, toQColor(box.ForeColor));
-    setPalette(palette);
-    setAlignment((box.Alignment == 2 ? Qt::AlignHCenter : box.Alignment == 1 ? Qt::AlignRight : Qt::AlignLeft) |
-                 Qt::AlignVCenter);
-    // Qt keeps 2 pixels beside the text of its own; with these margins the text
-    // starts where a classic box puts it, and keeps its place while the frame blinks.
-    const int side = appearance_ == 0 ? 0 : 1, edge = appearance_ == 0 ? 1 : 2;
-    setTextMargins(side, edge, side, edge);
-    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
-        sink_.deliver([this, text] {
-            if (box_) sink_.application().type(*box_, toText(text));
-        });
-        // QLineEdit's undo history keeps an entry per character inserted or
-        // removed, and never forgets: pasting and clearing a full box again and
-        // again would add about a megabyte each time. Past a short answer's
-        // length the history starts again from the current text.
-        if (text.size() > LongText) forgetUndo();
-    });
-    sync();
-}
+namespace {
+// QLineEdit's own space around its line, inside the text margins.
+constexpr int HorizontalMargin = 2;
 
-void TextBoxWidget::forgetUndo() {
-    const int cursor = cursorPosition();
-    setText(text());  // clears the history; emits no textEdited
-    setCursorPosition(cursor);
+// The line edit draws these characters as spaces (no font has a glyph for them).
+QString displayed(QString text) {
+    for (QChar& c : text)
+        if ((c.unicode() < 0x20 && c.unicode() != 0x09) || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator || c == QChar::ObjectReplacementCharacter)
+            c = QChar(0x20);
+    return text;
+}
+}  // namespace
+
+TextBoxWidget::TextBoxWidget(TextBox& box, InputSink& sink, QWidget* parent)
+    : QWidget(parent), box_(&box), sink_(sink), look_(box), font_(toQFont(box.Font).resolve(parent->font())) {
+    // A focus stop for Tab; a click is handled below, where it makes the line edit.
+    setFocusPolicy(Qt::TabFocus);
+    setCursor(Qt::IBeamCursor);
+    sync();
 }
 
 void TextBoxWidget::sync() {
     if (!box_) return;
-    const QRect geometry = toPixels(box_->bounds());
-    if (this->geometry() != geometry) setGeometry(geometry);
-    const QString text = toQString(box_->Text);
-    if (this->text() != text) {
-        // A text set by a handler shows from its start, even when it is wider than the box.
-        setText(text);
-        setCursorPosition(0);
+    if (editor_) {
+        editor_->sync();
+        return;
     }
-    if (isEnabled() != bool(box_->Enabled)) setEnabled(box_->Enabled);
-    if (isHidden() == bool(box_->Visible)) setVisible(box_->Visible);
-    if (borderStyle_ != box_->BorderStyle) {
-        borderStyle_ = box_->BorderStyle;
+    placeLikeBox(*this, *box_);
+    if (QString text = toQString(box_->Text); text != text_) {
+        if (QAccessible::isActive()) {
+            QAccessibleTextUpdateEvent changed(this, 0, text_, text);
+            QAccessible::updateAccessibility(&changed);
+        }
+        text_ = std::move(text);
+        laidOut_ = false;
+        update();
+    }
+    if (look_.borderStyle != box_->BorderStyle) {
+        look_.borderStyle = box_->BorderStyle;
         update();
     }
 }
 
-int TextBoxWidget::frameWidth() const {
-    if (borderStyle_ != 1) return 0;
-    return appearance_ == 0 ? 1 : 2;
+void TextBoxWidget::detach() {
+    box_ = nullptr;
+    if (editor_) editor_->detach();
 }
 
-void TextBoxWidget::paintEvent(QPaintEvent* event) {
-    {
-        QPainter p(this);
-        p.fillRect(rect(), back_);
+TextBoxEditor* TextBoxWidget::editor(Qt::FocusReason reason) {
+    if (editor_ || !box_) return editor_;
+    editor_ = new TextBoxEditor(*box_, sink_, look_, parentWidget());
+    editor_->stackUnder(this);
+    // A line edit works out where centred text starts when it paints, and its
+    // mouse press puts the cursor by that: it paints once before any input.
+    if (!editor_->size().isEmpty()) {
+        QImage scratch(editor_->size(), QImage::Format_ARGB32_Premultiplied);
+        editor_->render(&scratch);
     }
-    QLineEdit::paintEvent(event);
-    if (frameWidth() == 0) return;
-    QPainter p(this);
-    const QRect r = rect();
-    auto frame = [&](int inset, const QColor& topLeft, const QColor& bottomRight) {
-        const QRect f = r.adjusted(inset, inset, -inset, -inset);
-        p.fillRect(f.left(), f.top(), f.width(), 1, topLeft);
-        p.fillRect(f.left(), f.top(), 1, f.height(), topLeft);
-        p.fillRect(f.left(), f.bottom(), f.width(), 1, bottomRight);
-        p.fillRect(f.right(), f.top(), 1, f.height(), bottomRight);
-    };
-    if (appearance_ == 0) {
-        frame(0, Qt::black, Qt::black);
-    } else {
-        // Sunken: dark above and to the left, light below and to the right.
-        frame(0, QColor(0x80, 0x80, 0x80), QColor(0xFF, 0xFF, 0xFF));
-        frame(1, QColor(0x40, 0x40, 0x40), QColor(0xD4, 0xD0, 0xC8));
-    }
+    if (hasFocus()) editor_->setFocus(reason);
+    hide();
+    return editor_;
 }
 
-// Every press (a double click's second press too) raises MouseDown and every
-// release MouseUp; Qt delivers the release to the widget that took the press.
+// As QWidgetLineControl lays out its text: one line, trailing spaces included.
+void TextBoxWidget::layOut() const {
+    if (laidOut_) return;
+    laidOut_ = true;
+    layout_.setFont(font_);
+    layout_.setText(displayed(text_));
+    QTextOption option = layout_.textOption();
+    option.setTextDirection(layoutDirection());
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout_.setTextOption(option);
+    layout_.beginLayout();
+    const QTextLine line = layout_.createLine();
+    layout_.endLayout();
+    ascent_ = qRound(line.ascent());
+    const QFontMetrics metrics(font_);
+    lineHeight_ = std::max(metrics.boundingRect(text_).height(), metrics.height());
+}
+
+// QLineEdit::paintEvent's arithmetic for a line edit without a frame, whose
+// cursor is at the start (a text set by the model shows from its start).
+TextBoxWidget::Placement TextBoxWidget::placement() const {
+    layOut();
+    QStyleOptionFrame panel;
+    panel.initFrom(this);
+    panel.lineWidth = 0;
+    panel.midLineWidth = 0;
+    const QRect contents =
+        style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(look_.textMargins());
+    const int top = contents.y() + (contents.height() - lineHeight_ + 1) / 2;
+    const QRect line(contents.x() + HorizontalMargin, top, contents.width() - 2 * HorizontalMargin, lineHeight_);
+    const int widthUsed = qRound(layout_.lineAt(0).naturalTextWidth()) + 1;
+    int scroll = 0;
+    if (widthUsed <= line.width()) {
+        const Qt::Alignment horizontal =
+            QStyle::visualAlignment(layoutDirection(), look_.alignment) & Qt::AlignHorizontal_Mask;
+        if (horizontal & Qt::AlignRight)
+            scroll = widthUsed - line.width() + 1;
+        else if (horizontal & Qt::AlignHCenter)
+            scroll = (widthUsed - line.width()) / 2;
+    }
+    return {contents, line.topLeft() - QPoint(scroll, ascent_ - QFontMetrics(font_).ascent())};
+}
+
+void TextBoxWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    look_.paintBackground(painter, rect());
+    const Placement place = placement();
+    painter.save();
+    painter.setClipRect(place.clip);
+    painter.setPen(look_.fore);
+    layout_.draw(&painter, place.origin, {}, place.clip);
+    painter.restore();
+    look_.paintFrame(painter, rect());
+}
+
+// As QAccessibleLineEdit works them out: a character's place from the start
+// of the line and the top margin, the character under a point as a click finds it.
+QRect TextBoxWidget::characterRect(int offset) const {
+    layOut();
+    const QString character = text_.mid(offset, 1);
+    const QFontMetrics metrics(font_);
+    const int width = character.isEmpty() ? 0 : metrics.horizontalAdvance(character);
+    if (width == 0) return {};
+    const int x = int(layout_.lineAt(0).cursorToX(offset));  // cut, not rounded, as there
+    return {x, look_.textMargins().top(), width, metrics.height()};
+}
+
+int TextBoxWidget::offsetAt(const QPoint& point) const {
+    const Placement place = placement();
+    return layout_.lineAt(0).xToCursor(point.x() - place.origin.x());
+}
+
+// The focus reached the face some way other than through its window (which
+// asks for the line edit first): the line edit takes it once this focus change
+// is over, so that assistive technology hears of the line edit last.
+void TextBoxWidget::focusInEvent(QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    QMetaObject::invokeMethod(
+        this,
+        [this, reason] {
+            if (hasFocus()) editor(reason);
+        },
+        Qt::QueuedConnection);
+}
+
+// A press or a key makes the line edit and goes on to it; the rest of a press
+// (moves, the release) follows it there.
 bool TextBoxWidget::event(QEvent* event) {
     const auto type = event->type();
-    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
-        type == QEvent::MouseButtonRelease) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        sendMouse(type != QEvent::MouseButtonRelease, mouse->position(), int(mouse->button()),
-                  int(mouse->modifiers()));
-    }
-    return QLineEdit::event(event);
-}
-
-void TextBoxWidget::sendMouse(bool down, const QPointF& position, int button, int modifiers) {
-    const int code = mouseButtonCode(button);
-    if (code == 0) return;
-    const Single x = toTwips(position.x()), y = toTwips(position.y());
-    const int shift = shiftCode(modifiers);
-    sink_.deliver([this, down, code, shift, x, y] {
-        if (!box_) return;
-        if (down)
-            sink_.application().mouseDown(*box_, Integer(code), Integer(shift), x, y);
-        else
-            sink_.application().mouseUp(*box_, Integer(code), Integer(shift), x, y);
-    });
+    const bool starts = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+                        type == QEvent::KeyPress;
+    const bool follows = type == QEvent::MouseButtonRelease || type == QEvent::MouseMove || type == QEvent::KeyRelease;
+    if (!starts && !follows) return QWidget::event(event);
+    QWidget* target = starts ? editor() : editor_;
+    if (!target) return QWidget::event(event);
+    // The line edit takes the focus as a clicked one would (Qt gives it only
+    // for a press from the window system), and before a key, which is typed
+    // where the focus is.
+    if (type != QEvent::KeyRelease && !target->hasFocus())
+        target->setFocus(type == QEvent::KeyPress ? Qt::OtherFocusReason : Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(target, event);
+    event->accept();  // delivered: its window is not told a second time
+    return true;
 }
 
 }  // namespace kestrav::qt

@@ -1,40 +1,71 @@
 #pragma once
-// A text box as a real line edit: typing goes to the model at once, mouse
-// presses and releases raise MouseDown and MouseUp, and the model's Text,
-// Visible and BorderStyle come back through sync(). The frame is drawn here,
-// not by the style, so it looks the same everywhere and can blink.
-#include <QLineEdit>
+// A text box as the student first sees it: a light widget that paints the box
+// exactly as its line edit would (colours, frame, font, alignment, text) and
+// is a focus stop with the line edit's accessible role, name and text. Loading
+// a screen of fifty boxes then costs fifty of these instead of fifty line
+// edits. The first time the box takes the focus, a mouse press or a key, its
+// line edit (TextBoxEditor) is made in its place and the face steps aside;
+// the triggering press or key goes on to the line edit, so the first click
+// puts the cursor where the student clicked and the first key is typed.
+#include <QFont>
+#include <QTextLayout>
+#include <QWidget>
 
 #include "runtime/core/controls.h"
 #include "runtime/qt/input_sink.h"
+#include "runtime/qt/text_box_editor.h"
+#include "runtime/qt/text_box_look.h"
 
 namespace kestrav::qt {
 
-class TextBoxWidget : public QLineEdit {
+class TextBoxWidget : public QWidget {
 public:
     TextBoxWidget(TextBox& box, InputSink& sink, QWidget* parent);
 
     TextBox* box() const { return box_; }
-    // Copies the model's state where it differs (the cursor stays put when the text is equal).
+    // Copies the model's state where it differs, to the line edit once there is one.
     void sync();
     // The control is gone (its form was unloaded): no more input reaches the model.
-    void detach() { box_ = nullptr; }
+    void detach();
+    // The widget that shows the box now: its line edit once made, else the face.
+    QWidget* shown() { return editor_ ? static_cast<QWidget*>(editor_) : this; }
+    bool standsFor(const QWidget* widget) const { return widget == this || (editor_ && widget == editor_); }
+    // The box's line edit, made in the face's place the first time it is asked
+    // for; a face holding the focus hands it over for `reason`.
+    TextBoxEditor* editor(Qt::FocusReason reason = Qt::OtherFocusReason);
+
+    // The painted text, for assistive technology: the text, a character's
+    // place and the character at a point, in this widget's coordinates, as the
+    // line edit's accessibility reports them.
+    const QString& text() const { return text_; }
+    QRect characterRect(int offset) const;
+    int offsetAt(const QPoint& point) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
-    static constexpr int LongText = 256;  // characters; no answer comes near
-    int frameWidth() const;
-    void forgetUndo();
-    void sendMouse(bool down, const QPointF& position, int button, int modifiers);
+    // Where QLineEdit::paintEvent puts an unfocused line: the clip and the layout's origin.
+    struct Placement {
+        QRect clip;
+        QPoint origin;
+    };
+    void layOut() const;
+    Placement placement() const;
 
     TextBox* box_;
     InputSink& sink_;
-    int borderStyle_;
-    int appearance_;
-    QColor back_;
+    TextBoxLook look_;
+    QFont font_;
+    QString text_;
+    // Laid out as the line edit lays out its text, at the first paint after a change.
+    mutable QTextLayout layout_;
+    mutable bool laidOut_ = false;
+    mutable int lineHeight_ = 0;
+    mutable int ascent_ = 0;
+    TextBoxEditor* editor_ = nullptr;
 };
 
 }  // namespace kestrav::qt
