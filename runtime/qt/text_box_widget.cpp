@@ -4,7 +4,9 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -41,6 +43,7 @@ void TextBoxWidget::sync() {
     if (!box_) return;
     if (editor_) {
         editor_->sync();
+        stepAside();
         return;
     }
     placeLikeBox(*this, *box_);
@@ -67,7 +70,9 @@ void TextBoxWidget::detach() {
 TextBoxEditor* TextBoxWidget::editor(Qt::FocusReason reason) {
     if (editor_ || !box_) return editor_;
     editor_ = new TextBoxEditor(*box_, sink_, look_, parentWidget());
+    // Just above the face, under whatever lay above it.
     editor_->stackUnder(this);
+    stackUnder(editor_);
     // A line edit works out where centred text starts when it paints, and its
     // mouse press puts the cursor by that: it paints once before any input.
     if (!editor_->size().isEmpty()) {
@@ -75,8 +80,15 @@ TextBoxEditor* TextBoxWidget::editor(Qt::FocusReason reason) {
         editor_->render(&scratch);
     }
     if (hasFocus()) editor_->setFocus(reason);
-    hide();
+    stepAside();
     return editor_;
+}
+
+// Hidden while a press it took goes on, the face would lose the release (Qt
+// drops a release whose press went to a widget hidden since): it stays under
+// the line edit, unpainted, until the buttons are up.
+void TextBoxWidget::stepAside() {
+    if (editor_ && !isHidden() && QGuiApplication::mouseButtons() == Qt::NoButton) hide();
 }
 
 // As QWidgetLineControl lays out its text: one line, trailing spaces included.
@@ -123,6 +135,7 @@ TextBoxWidget::Placement TextBoxWidget::placement() const {
 }
 
 void TextBoxWidget::paintEvent(QPaintEvent*) {
+    if (editor_) return;  // under its line edit until the press that made it is over
     QPainter painter(this);
     look_.paintBackground(painter, rect());
     const Placement place = placement();
@@ -181,6 +194,7 @@ bool TextBoxWidget::event(QEvent* event) {
         target->setFocus(type == QEvent::KeyPress ? Qt::OtherFocusReason : Qt::MouseFocusReason);
     QCoreApplication::sendEvent(target, event);
     event->accept();  // delivered: its window is not told a second time
+    if (type == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) hide();
     return true;
 }
 

@@ -52,6 +52,7 @@ private:
         QRect clip;
         QPoint origin;
     };
+    void stepAside();
     void layOut() const;
     Placement placement() const;
 

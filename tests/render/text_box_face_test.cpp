@@ -96,7 +96,10 @@ TEST(TextBoxFace, TheFirstClickInACentredBoxPutsTheCursorWhereItLands) {
     while (at.x() < face->width() && face->offsetAt(at) != 3) at.rx()++;
     at.rx()++;
     ASSERT_GT(at.x(), 60) << "the text is centred";
-    QTest::mouseClick(face, Qt::LeftButton, {}, at);
+    // Through the window, as the window system delivers it: the release goes where the press went.
+    QWindow* handle = s.window().windowHandle();
+    QTest::mousePress(handle, Qt::LeftButton, {}, face->mapTo(&s.window(), at));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, face->mapTo(&s.window(), at));
     QLineEdit* edit = s.editor(centred);
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->cursorPosition(), 3);
