@@ -1,5 +1,6 @@
 #include "runtime/qt/text_box_editor.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -62,6 +63,7 @@ void TextBoxEditor::sync() {
 }
 
 void TextBoxEditor::paintEvent(QPaintEvent* event) {
+    painted_ = true;
     {
         QPainter p(this);
         look_.paintBackground(p, rect());
@@ -75,6 +77,12 @@ void TextBoxEditor::paintEvent(QPaintEvent* event) {
 // release MouseUp; Qt delivers the release to the widget that took the press.
 bool TextBoxEditor::event(QEvent* event) {
     const auto type = event->type();
+    // QLineEdit works out where centred text starts when it paints, and its
+    // press puts the cursor by that: one just made paints once before its first press.
+    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) && !painted_ && !size().isEmpty()) {
+        QImage scratch(size(), QImage::Format_ARGB32_Premultiplied);
+        render(&scratch);
+    }
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
         type == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);

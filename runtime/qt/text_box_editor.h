@@ -32,6 +32,7 @@ private:
     TextBox* box_;
     InputSink& sink_;
     TextBoxLook look_;
+    bool painted_ = false;
 };
 
 }  // namespace kestrav::qt

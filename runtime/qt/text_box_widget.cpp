@@ -5,7 +5,6 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -73,12 +72,6 @@ TextBoxEditor* TextBoxWidget::editor(Qt::FocusReason reason) {
     // Just above the face, under whatever lay above it.
     editor_->stackUnder(this);
     stackUnder(editor_);
-    // A line edit works out where centred text starts when it paints, and its
-    // mouse press puts the cursor by that: it paints once before any input.
-    if (!editor_->size().isEmpty()) {
-        QImage scratch(editor_->size(), QImage::Format_ARGB32_Premultiplied);
-        editor_->render(&scratch);
-    }
     if (hasFocus()) editor_->setFocus(reason);
     stepAside();
     return editor_;
@@ -139,11 +132,10 @@ void TextBoxWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     look_.paintBackground(painter, rect());
     const Placement place = placement();
-    painter.save();
     painter.setClipRect(place.clip);
     painter.setPen(look_.fore);
     layout_.draw(&painter, place.origin, {}, place.clip);
-    painter.restore();
+    painter.setClipping(false);
     look_.paintFrame(painter, rect());
 }
 
