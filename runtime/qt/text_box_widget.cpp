@@ -131,11 +131,13 @@ void TextBoxWidget::paintEvent(QPaintEvent*) {
     if (editor_) return;  // under its line edit until the press that made it is over
     QPainter painter(this);
     look_.paintBackground(painter, rect());
-    const Placement place = placement();
-    painter.setClipRect(place.clip);
-    painter.setPen(look_.fore);
-    layout_.draw(&painter, place.origin, {}, place.clip);
-    painter.setClipping(false);
+    if (!text_.isEmpty()) {  // an empty line edit draws no text either
+        const Placement place = placement();
+        painter.setClipRect(place.clip);
+        painter.setPen(look_.fore);
+        layout_.draw(&painter, place.origin, {}, place.clip);
+        painter.setClipping(false);
+    }
     look_.paintFrame(painter, rect());
 }
 
