@@ -88,6 +88,7 @@ void TextBoxWidget::stepAside() {
 void TextBoxWidget::layOut() const {
     if (laidOut_) return;
     laidOut_ = true;
+    layout_.setCacheEnabled(true);  // keeps the shaped line for drawing, as the line edit does
     layout_.setFont(font_);
     layout_.setText(displayed(text_));
     QTextOption option = layout_.textOption();
