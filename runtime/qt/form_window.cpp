@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "runtime/core/application.h"
+#include "runtime/qt/fonts.h"
 #include "runtime/qt/form_painter.h"
 #include "runtime/qt/text_conversion.h"
 #include "runtime/qt/units.h"
@@ -29,12 +30,21 @@ FormWindow::FormWindow(Form& form, const PictureCache& pictures, InputSink& sink
 }
 
 void FormWindow::createWidgets() {
+    // Boxes of one font share one QFont, which then finds its font files once.
+    std::vector<std::pair<FontSpec, QFont>> fonts;
+    auto fontOf = [&](const FontSpec& spec) -> const QFont& {
+        for (const auto& [known, font] : fonts)
+            if (known == spec) return font;
+        return fonts.emplace_back(spec, toQFont(spec).resolve(font())).second;
+    };
     // Created from the back to the front: a later child lies above an earlier one.
     const auto& controls = form_.controls();
     for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
         Control* c = *it;
-        if (c->kind() == ControlKind::TextBox)
-            textBoxes_.push_back(new TextBoxWidget(*static_cast<TextBox*>(c), sink_, this));
+        if (c->kind() == ControlKind::TextBox) {
+            auto* box = static_cast<TextBox*>(c);
+            textBoxes_.push_back(new TextBoxWidget(*box, sink_, fontOf(box->Font), this));
+        }
         else if (c->kind() == ControlKind::OptionButton)
             options_.push_back(new OptionWidget(*static_cast<OptionButton*>(c), sink_, this));
         else if (c->kind() == ControlKind::Image && c->access.role != AccessRole::Decorative)

@@ -5,13 +5,13 @@
 #include <QPainter>
 
 #include "runtime/core/application.h"
-#include "runtime/qt/fonts.h"
 #include "runtime/qt/text_conversion.h"
 #include "runtime/qt/units.h"
 
 namespace kestrav::qt {
 
-TextBoxEditor::TextBoxEditor(TextBox& box, InputSink& sink, const TextBoxLook& look, QWidget* parent)
+TextBoxEditor::TextBoxEditor(TextBox& box, InputSink& sink, const TextBoxLook& look, const QFont& font,
+                             QWidget* parent)
     : QLineEdit(parent), box_(&box), sink_(sink), look_(look) {
     setFrame(false);
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -21,7 +21,7 @@ TextBoxEditor::TextBoxEditor(TextBox& box, InputSink& sink, const TextBoxLook& l
     // As long as the model's box: a longer paste is cut there, so it never
     // costs more memory or time than the longest text anything reads.
     setMaxLength(int(TextBoxMaxLength));
-    setFont(toQFont(box.Font));
+    setFont(font);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Base, look_.back);
     palette.setColor(QPalette::Text, look_.fore);

@@ -13,7 +13,7 @@ namespace kestrav::qt {
 
 class TextBoxEditor : public QLineEdit {
 public:
-    TextBoxEditor(TextBox& box, InputSink& sink, const TextBoxLook& look, QWidget* parent);
+    TextBoxEditor(TextBox& box, InputSink& sink, const TextBoxLook& look, const QFont& font, QWidget* parent);
 
     // Copies the model's state where it differs (the cursor stays put when the text is equal).
     void sync();

@@ -11,7 +11,6 @@
 #include <QStyleOptionFrame>
 #include <QTextLine>
 
-#include "runtime/qt/fonts.h"
 #include "runtime/qt/text_conversion.h"
 
 namespace kestrav::qt {
@@ -30,8 +29,8 @@ QString displayed(QString text) {
 }
 }  // namespace
 
-TextBoxWidget::TextBoxWidget(TextBox& box, InputSink& sink, QWidget* parent)
-    : QWidget(parent), box_(&box), sink_(sink), look_(box), font_(toQFont(box.Font).resolve(parent->font())) {
+TextBoxWidget::TextBoxWidget(TextBox& box, InputSink& sink, const QFont& font, QWidget* parent)
+    : QWidget(parent), box_(&box), sink_(sink), look_(box), font_(font) {
     // A focus stop for Tab; a click is handled below, where it makes the line edit.
     setFocusPolicy(Qt::TabFocus);
     setCursor(Qt::IBeamCursor);
@@ -68,7 +67,7 @@ void TextBoxWidget::detach() {
 
 TextBoxEditor* TextBoxWidget::editor(Qt::FocusReason reason) {
     if (editor_ || !box_) return editor_;
-    editor_ = new TextBoxEditor(*box_, sink_, look_, parentWidget());
+    editor_ = new TextBoxEditor(*box_, sink_, look_, font_, parentWidget());
     // Just above the face, under whatever lay above it.
     editor_->stackUnder(this);
     stackUnder(editor_);

@@ -20,7 +20,8 @@ namespace kestrav::qt {
 
 class TextBoxWidget : public QWidget {
 public:
-    TextBoxWidget(TextBox& box, InputSink& sink, QWidget* parent);
+    // `font` is the box's Font as the line edit would resolve it in `parent`.
+    TextBoxWidget(TextBox& box, InputSink& sink, const QFont& font, QWidget* parent);
 
     TextBox* box() const { return box_; }
     // Copies the model's state where it differs, to the line edit once there is one.
