@@ -10,7 +10,7 @@
 
 #include "runtime/qt/qt_binding.h"
 #include "runtime/qt/text_box_widget.h"
-#include "test_form.h"
+#include "tests/support/test_form.h"
 
 namespace kestrav::qt {
 namespace {
