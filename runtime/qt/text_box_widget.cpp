@@ -184,7 +184,7 @@ bool TextBoxWidget::event(QEvent* event) {
     // The line edit takes the focus as a clicked one would (Qt gives it only
     // for a press from the window system), and before a key, which is typed
     // where the focus is.
-    if (type != QEvent::KeyRelease && !target->hasFocus())
+    if (starts && !target->hasFocus())
         target->setFocus(type == QEvent::KeyPress ? Qt::OtherFocusReason : Qt::MouseFocusReason);
     QCoreApplication::sendEvent(target, event);
     event->accept();  // delivered: its window is not told a second time
