@@ -1,32 +1,76 @@
 #!/usr/bin/env bash
-# The real program under Xvfb, driven as a student drives it: its CPU share on
-# the title screen and during the first row's picture sequences, and its peak
-# memory at the diagram screen against a bare Qt window holding the same
-# pictures. Prints one "figure:" line each, with its ratio against its limit.
-#   real_program.sh KESTRAV BARE_WINDOW ASSETS_DIR OUTPUT_DIR
+# The real program under Xvfb, driven as a student drives it: its CPU on the
+# title screen and during the first row's picture sequences, each against a
+# reference run beside it at the same time, and its peak memory at the diagram
+# screen against a bare Qt window holding the same pictures. Prints one
+# "figure:" line each, with its ratio against its limit; the CPU shares of one
+# core and the areas repainted follow as information.
+#   real_program.sh KESTRAV BARE_WINDOW REPAINT_REFERENCE ASSETS_DIR OUTPUT_DIR
 set -uo pipefail
 
 KESTRAV=$1
 BARE=$2
-ASSETS=$3
-OUT=$4
+REFERENCE=$3
+ASSETS=$4
+OUT=$5
 NUMBER=1200
 display_tests=$(cd "$(dirname "$0")/../tests/display" && pwd)
 
 mkdir -p "$OUT"
 source "$display_tests/xsession.sh"
 
-# CPU time of a process so far, in clock ticks (utime + stime; the fields
-# after the command name, which is in parentheses).
-cpu_ticks() { sed 's/.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }
+# CPU time of a process so far, in nanoseconds: the sum over its threads of
+# the scheduler's own count (clock ticks are too coarse for shares under 1 %).
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f", s }'; }
 
-# Percent of one core that process $1 uses over the next $2 seconds.
-cpu_share() {
-    local t0 t1 s0 s1
-    t0=$(cpu_ticks "$1"); s0=$(date +%s.%N)
-    sleep "$2"
-    t1=$(cpu_ticks "$1"); s1=$(date +%s.%N)
-    awk -v t="$((t1 - t0))" -v hz="$(getconf CLK_TCK)" -v a="$s0" -v b="$s1" 'BEGIN { printf "%.2f", 100 * t / hz / (b - a) }'
+# The reference (kestrav-repaint-reference) runs on a twin display, so that
+# its windows neither cover the program's nor take its focus.
+launch_xvfb "$OUT/xvfb-reference.log"
+TWIN_XVFB_PID=$LAUNCHED_XVFB_PID
+TWIN_DISPLAY=$LAUNCHED_DISPLAY
+REFERENCE_PID=
+stop_reference() {
+    [ -n "$REFERENCE_PID" ] || return 0
+    exec 3>&-  # the end of its input: it reports and quits
+    wait "$REFERENCE_PID" 2>/dev/null
+    REFERENCE_PID=
+}
+trap 'stop_reference; kill "$TWIN_XVFB_PID" 2>/dev/null; end_session' EXIT
+
+# cpu_against_reference NAME SECONDS TIMERS NOTE: the program's CPU time over
+# SECONDS against the reference's over the same span, started beside it. The
+# reference repaints, in bare Qt windows, every area the program's visible
+# windows repaint, as they repaint it, and wakes for timers of the intervals
+# TIMERS (ms, the program's timers that run through the span).
+cpu_against_reference() {
+    local name=$1 seconds=$2 timers=$3 note=$4 windows fifo="$OUT/reference.in" i
+    windows=$(xdotool search --onlyvisible --pid "$KESTRAV_PID" 2>/dev/null | tr '\n' ' ')
+    [ -n "$windows" ] || fail "$name: no window of the program on screen"
+    rm -f "$fifo" && mkfifo "$fifo"
+    DISPLAY=$TWIN_DISPLAY QT_QPA_PLATFORM=xcb "$REFERENCE" "$DISPLAY" "$timers" $windows \
+        <"$fifo" >"$OUT/reference.out" 2>"$OUT/reference.log" &
+    REFERENCE_PID=$!
+    exec 3>"$fifo"
+    for i in $(seq 50); do
+        grep -q '^ready' "$OUT/reference.out" && break
+        kill -0 "$REFERENCE_PID" 2>/dev/null || fail "$name: the reference ended (see $OUT/reference.log)"
+        sleep 0.1
+    done
+    grep -q '^ready' "$OUT/reference.out" || fail "$name: the reference was not ready within 5 s"
+    sleep 1  # the windows' first paint, on both sides, stays out of the span
+    local p0 r0 s0 p1 r1 s1
+    echo start >&3  # the reference counts the areas from here
+    p0=$(cpu_ns "$KESTRAV_PID"); r0=$(cpu_ns "$REFERENCE_PID"); s0=$(date +%s.%N)
+    sleep "$seconds"
+    p1=$(cpu_ns "$KESTRAV_PID"); r1=$(cpu_ns "$REFERENCE_PID"); s1=$(date +%s.%N)
+    stop_reference
+    local program reference
+    program=$(awk -v a="$p0" -v b="$p1" -v t0="$s0" -v t1="$s1" 'BEGIN { printf "%.3f", (b - a) / 1e7 / (t1 - t0) }')
+    reference=$(awk -v a="$r0" -v b="$r1" -v t0="$s0" -v t1="$s1" 'BEGIN { printf "%.3f", (b - a) / 1e7 / (t1 - t0) }')
+    report "$name" "$program" "%" "$(awk -v r="$reference" 'BEGIN { print 1.3 * r }')" \
+        "1.3 x the reference beside it, $reference %"
+    echo "  (information) $name: $program % of one core (the stated goal: $note), reference $reference %"
+    sed -n 's/^window /  (information) areas the program repainted, window /p' "$OUT/reference.out"
 }
 
 # report NAME VALUE UNIT LIMIT NOTE: the line kestrav-bench prints, for a figure kept at most LIMIT.
@@ -43,7 +87,8 @@ start_kestrav "$KESTRAV" "$OUT/kestrav.log"
 form1=$(wait_new_window Form1 "" 10 768x576) || exit 1
 wait_picture "$form1" 360 480 Form1_Image3 5 "the title screen's number prompt"
 sleep 2
-report "CPU on the title screen, 20 s" "$(cpu_share "$KESTRAV_PID" 20)" "%" 1 "of one core; the animation repaints 320x240 px every 500 ms"
+# Its timers: the number's poll (200 ms) and the animation (500 ms).
+cpu_against_reference "CPU on the title screen, 20 s" 20 200,500 "1 %"
 
 type_into "$form1" 610 502 "$NUMBER"
 form4=$(wait_new_window Form4 "" 5 923x690) || exit 1
@@ -62,9 +107,11 @@ for row in $(seq 0 9); do
     wait_picture "$form7" 16 "$y" "Form7_Image$((4 + row))" 3 "row $((row + 1))'s button"
     click "$form7" 60 $((y + 12))
     if [ "$row" -eq 0 ]; then
-        # The first row's sequences run for 19.5 s; the share is taken over 18 s of them.
-        report "CPU during the first row's sequences" "$(cpu_share "$KESTRAV_PID" 18)" "%" 3 \
-            "of one core, 18 s; over the data and title screens"
+        # The first row's sequences run for 19.5 s; the share is taken over 16 s
+        # of them, after the reference's start. The timers: the data screen's
+        # poll (50 ms) and blink (500 ms), the title's animation (500 ms), the
+        # measurement screen's poll (200 ms) and its sequence (500 ms).
+        cpu_against_reference "CPU during the first row's sequences" 16 50,500,500,200,500 "3 %"
     fi
     wait_picture "$form7" 376 "$y" Form7_Image27 25 "row $((row + 1))'s check picture after the sequences"
     type_into "$form7" 328 $((y + 9)) "${elongations[row]}"

@@ -7,7 +7,7 @@
 # The fonts are the project's own (assets/fonts): no font package is needed.
 kestrav_build_packages=(cmake ninja-build g++ qt6-base-dev libjpeg-dev poppler-utils)
 # The tests and benchmarks (BUILD_TESTING).
-kestrav_test_packages=(libgtest-dev libgmock-dev)
+kestrav_test_packages=(libgtest-dev libgmock-dev libxcb-damage0-dev libxcb-composite0-dev)
 # The accessibility run reads the program's accessibility tree over a private session bus.
 kestrav_display_packages=(xvfb xdotool imagemagick x11-utils libx11-dev dbus at-spi2-core python3-pyatspi)
 kestrav_sanitizer_packages=(clang libclang-rt-14-dev)

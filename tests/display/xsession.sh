@@ -46,25 +46,33 @@ fail() {
 
 # Starts Xvfb on the first free display from :90 and exports DISPLAY.
 start_display() {
-    local n
+    launch_xvfb "$OUT/xvfb.log"
+    XVFB_PID=$LAUNCHED_XVFB_PID
+    export DISPLAY=$LAUNCHED_DISPLAY
+}
+
+# Starts an Xvfb on the first free display from :90, its output in $1; sets
+# LAUNCHED_DISPLAY and LAUNCHED_XVFB_PID (the caller ends it).
+launch_xvfb() {
+    local n log=$1
     for n in $(seq 90 119); do
         [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$OUT/xvfb.log" 2>&1 &
-        XVFB_PID=$!
+        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$log" 2>&1 &
+        LAUNCHED_XVFB_PID=$!
         local i
         for i in $(seq 50); do
             if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
-                export DISPLAY=":$n"
+                LAUNCHED_DISPLAY=":$n"
                 return 0
             fi
-            kill -0 "$XVFB_PID" 2>/dev/null || break
+            kill -0 "$LAUNCHED_XVFB_PID" 2>/dev/null || break
             sleep 0.1
         done
-        kill "$XVFB_PID" 2>/dev/null
-        wait "$XVFB_PID" 2>/dev/null
-        XVFB_PID=
+        kill "$LAUNCHED_XVFB_PID" 2>/dev/null
+        wait "$LAUNCHED_XVFB_PID" 2>/dev/null
+        LAUNCHED_XVFB_PID=
     done
-    fail "no X display could be started on :90 to :119 (see $OUT/xvfb.log)"
+    fail "no X display could be started on :90 to :119 (see $log)"
 }
 
 # The visible windows captioned exactly $1, one id a line.
