@@ -52,7 +52,7 @@ public:
     void settle() {
         QCoreApplication::processEvents();
         for (Form* form : driver.app.Forms())
-            if (auto* window = binding.windowOf(*form)) window->refresh();
+            if (auto* window = binding.windowOf(*form)) window->refresh(qt::FormWindow::Sync::IfChanged);
         QCoreApplication::sendPostedEvents();
     }
 
@@ -71,7 +71,7 @@ public:
             const auto start = Clock::now();
             driver.app.runDue(*next);
             for (Form* form : driver.app.Forms())
-                if (auto* window = binding.windowOf(*form)) window->refresh();
+                if (auto* window = binding.windowOf(*form)) window->refresh(qt::FormWindow::Sync::IfChanged);
             QCoreApplication::sendPostedEvents();
             total += microsecondsSince(start);
             ++wakeUps;

@@ -28,6 +28,9 @@ inline constexpr Colour ButtonTextColour = systemColour(0x12);
 struct Rect {
     Single left = 0, top = 0, width = 0, height = 0;
     bool contains(Single x, Single y) const { return x >= left && y >= top && x < left + width && y < top + height; }
+    bool contains(const Rect& o) const {
+        return o.left >= left && o.top >= top && o.left + o.width <= left + width && o.top + o.height <= top + height;
+    }
     Rect united(const Rect& o) const;
     bool empty() const { return width <= 0 || height <= 0; }
 };

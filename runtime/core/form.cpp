@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "runtime/core/application.h"
+#include "runtime/core/screen_units.h"
 
 namespace kestrav {
 
@@ -108,15 +110,23 @@ std::vector<std::string> Form::memberNames() const {
     return names;
 }
 
-std::optional<Rect> Form::takeDirty() {
-    auto dirty = dirty_;
-    dirty_.reset();
-    return dirty;
-}
+std::vector<Rect> Form::takeDirty() { return std::exchange(dirty_, {}); }
 
 void Form::markDirty(const Rect& area) {
     if (!loaded_ || area.empty()) return;
-    dirty_ = dirty_ ? dirty_->united(area) : area;
+    if (std::any_of(dirty_.begin(), dirty_.end(), [&](const Rect& d) { return d.contains(area); })) return;
+    std::erase_if(dirty_, [&](const Rect& d) { return area.contains(d); });
+    dirty_.push_back(area);
+    // A form changes a few areas per event; past that, one area is cheaper to
+    // keep. Its edges are rounded to pixels apart from its parts', so it
+    // reaches one pixel further on each side.
+    constexpr std::size_t MostAreas = 8;
+    if (dirty_.size() > MostAreas) {
+        Rect all = dirty_.front();
+        for (const Rect& d : dirty_) all = all.united(d);
+        const Single pixel = Single(TwipsPerPixel);
+        dirty_ = {{all.left - pixel, all.top - pixel, all.width + 2 * pixel, all.height + 2 * pixel}};
+    }
 }
 
 void Form::markAllDirty() { markDirty({0, 0, design_.clientWidth, design_.clientHeight}); }
@@ -168,7 +178,7 @@ void Form::load() {
 std::vector<std::unique_ptr<Control>> Form::unload() {
     loaded_ = false;
     startFocus_ = nullptr;
-    dirty_.reset();
+    dirty_.clear();
     drawn_.clear();
     timers_.clear();
     auto old = std::move(owned_);

@@ -2,6 +2,7 @@
 // A form: one screen of the exercise. It owns its controls in the layout's
 // front-to-back order (drawing and hit-testing both use that one list), its
 // public members (which outlive unloading) and the area a handler changed.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -72,10 +73,15 @@ public:
     std::optional<MemberValue> member(std::string_view name) const;
     std::vector<std::string> memberNames() const;
 
-    // The union of the areas changed since the last call (twips), if any.
-    std::optional<Rect> takeDirty();
+    // The areas changed since the last call (twips); empty when none. Areas
+    // apart stay apart, so that a window repaints only what changed.
+    std::vector<Rect> takeDirty();
     void markDirty(const Rect& area);
     void markAllDirty();
+    // Counts the real changes of its controls' properties, so that a binding
+    // can tell, by comparing two counts, that nothing of the form has changed.
+    std::uint64_t changeCount() const { return changes_; }
+    void noteChange() { ++changes_; }
 
 protected:
     // Creates the controls with their design values, front to back, and
@@ -115,7 +121,8 @@ private:
     std::vector<Control*> drawn_;
     std::vector<Timer*> timers_;
     std::map<std::string, std::variant<Integer*, kestrav::Text*>, std::less<>> members_;
-    std::optional<Rect> dirty_;
+    std::vector<Rect> dirty_;
+    std::uint64_t changes_ = 0;
     FormAccessibility access_;
     Control* startFocus_ = nullptr;
 };

@@ -9,27 +9,39 @@ namespace kestrav::qt {
 
 namespace {
 
-// Unscaled, from the top-left corner, cut at the control's bounds.
-void drawPicture(QPainter& p, const QImage* image, const QRect& area) {
-    if (!image || area.isEmpty()) return;
-    const QRect source(0, 0, std::min(image->width(), area.width()), std::min(image->height(), area.height()));
-    p.drawImage(area.topLeft(), *image, source);
+// Where a picture control's picture goes: unscaled, from the top-left corner,
+// cut at the control's bounds; a frame lies inside the bounds and moves the
+// picture in by one pixel.
+QRect pictureArea(const Image& image, const QImage& picture) {
+    QRect area = toPixels(image.bounds());
+    if (image.BorderStyle == 1) area = area.adjusted(1, 1, -1, -1);
+    if (area.isEmpty()) return {};
+    return {area.topLeft(), QSize(std::min(picture.width(), area.width()), std::min(picture.height(), area.height()))};
 }
 
 void drawImageControl(QPainter& p, const Image& image, const PictureCache& pictures) {
-    QRect area = toPixels(image.bounds());
     if (image.BorderStyle == 1) {
-        // The frame lies inside the bounds and the picture moves in by one pixel.
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::black);
-        const QRect frame = area;
+        const QRect frame = toPixels(image.bounds());
         p.drawRect(frame.left(), frame.top(), frame.width(), 1);
         p.drawRect(frame.left(), frame.bottom(), frame.width(), 1);
         p.drawRect(frame.left(), frame.top(), 1, frame.height());
         p.drawRect(frame.right(), frame.top(), 1, frame.height());
-        area = area.adjusted(1, 1, -1, -1);
     }
-    drawPicture(p, pictures.find(image.picture()), area);
+    const QImage* picture = pictures.find(image.picture());
+    if (!picture) return;
+    if (const QRect area = pictureArea(image, *picture); !area.isEmpty())
+        p.drawImage(area.topLeft(), *picture, QRect(QPoint(0, 0), area.size()));
+}
+
+// Whether a control shows an opaque picture over the whole of `area`, so that
+// nothing behind it shows there.
+bool hidesBehind(const Control& c, const PictureCache& pictures, const QRect& area) {
+    if (!c.Visible || c.kind() != ControlKind::Image) return false;
+    const auto& image = static_cast<const Image&>(c);
+    const QImage* picture = pictures.find(image.picture());
+    return picture && !picture->hasAlphaChannel() && pictureArea(image, *picture).contains(area);
 }
 
 void drawShape(QPainter& p, const Shape& shape) {
@@ -74,19 +86,32 @@ void drawLine(QPainter& p, const Line& line) {
 
 }  // namespace
 
-void paint(QPainter& painter, const Form& form, const PictureCache& pictures) {
+void paint(QPainter& painter, const Form& form, const PictureCache& pictures, std::optional<QRect> area) {
     painter.save();
     const QRect client(0, 0, toPixels(form.clientWidth()), toPixels(form.clientHeight()));
-    // A background picture that covers the client area hides the window colour:
-    // filling it first would only double the pixels written.
-    const QImage* background = pictures.find(form.backgroundPicture());
-    if (!background || background->width() < client.width() || background->height() < client.height())
-        painter.fillRect(client, toQColor(WindowColour));
-    if (background) painter.drawImage(QPoint(0, 0), *background);
+    const QRect painted = area ? *area & client : client;
 
-    const auto& controls = form.controls();
-    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
-        const Control& c = **it;
+    // Only what shows within the painted area is drawn: from the front-most
+    // picture that hides everything behind it there (each repaint of a frame
+    // of an animation would otherwise also copy the full-window picture under
+    // it and fill the window colour under both).
+    const auto& controls = form.controls();  // front to back
+    std::size_t back = controls.size();
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        if (hidesBehind(*controls[i], pictures, painted)) {
+            back = i + 1;
+            break;
+        }
+    if (back == controls.size()) {
+        // A background picture that covers the client area hides the window colour.
+        const QImage* background = pictures.find(form.backgroundPicture());
+        if (!background || background->width() < client.width() || background->height() < client.height())
+            painter.fillRect(client, toQColor(WindowColour));
+        if (background) painter.drawImage(QPoint(0, 0), *background);
+    }
+
+    for (std::size_t i = back; i-- > 0;) {
+        const Control& c = *controls[i];
         if (!c.Visible) continue;
         switch (c.kind()) {
         case ControlKind::Image: drawImageControl(painter, static_cast<const Image&>(c), pictures); break;

@@ -5,7 +5,9 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 
 #include "runtime/core/application.h"
@@ -19,7 +21,7 @@ namespace kestrav::qt {
 FormWindow::FormWindow(Form& form, const PictureCache& pictures, InputSink& sink)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      form_(form), pictures_(pictures), sink_(sink) {
+      form_(form), pictures_(pictures), sink_(sink), syncedChanges_(form.changeCount()) {
     setWindowTitle(QString::fromStdString(form.caption()));
     setFixedSize(toPixels(form.clientWidth()), toPixels(form.clientHeight()));
     // Everything is painted, so Qt need not clear the background first.
@@ -156,13 +158,20 @@ void FormWindow::paintFocusRing(QPainter& painter) {
     frame(1, Qt::white);
 }
 
-void FormWindow::refresh() {
+void FormWindow::refresh(Sync sync) {
     if (!attached_) return;
-    for (auto* w : textBoxes_) w->sync();
-    for (auto* w : options_) w->sync();
-    for (auto* w : pictureWidgets_) w->sync();
+    if (sync == Sync::Always || syncedChanges_ != form_.changeCount()) {
+        syncedChanges_ = form_.changeCount();
+        for (auto* w : textBoxes_) w->sync();
+        for (auto* w : options_) w->sync();
+        for (auto* w : pictureWidgets_) w->sync();
+    }
     syncOptionValues();
-    if (const auto dirty = form_.takeDirty()) update(toPixels(*dirty).adjusted(-2, -2, 2, 2));
+    // Each changed area as the painter draws it, to the pixel: the union of
+    // areas apart would repaint what lies between them.
+    QRegion changed;
+    for (const Rect& area : form_.takeDirty()) changed += toPixels(area);
+    if (!changed.isEmpty()) update(changed);
 }
 
 // Radio buttons of one window exclude each other, and Qt will not uncheck the
@@ -196,10 +205,10 @@ void FormWindow::detach() {
     deleteLater();
 }
 
-void FormWindow::paintEvent(QPaintEvent*) {
+void FormWindow::paintEvent(QPaintEvent* event) {
     if (!attached_) return;
     QPainter painter(this);
-    paint(painter, form_, pictures_);
+    paint(painter, form_, pictures_, event->rect());
     paintFocusRing(painter);
 }
 

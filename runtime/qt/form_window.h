@@ -8,6 +8,7 @@
 // and Shift+Tab follow the model's focus stops, and while the keyboard is in
 // use a ring marks the focused control.
 #include <QWidget>
+#include <cstdint>
 #include <vector>
 
 #include "runtime/qt/form_commands.h"
@@ -27,8 +28,12 @@ public:
 
     Form& form() const { return form_; }
     bool attached() const { return attached_; }
-    // Brings the model's state to the widgets and repaints what the model marked.
-    void refresh();
+    // Brings the model's state to the widgets and repaints what the model
+    // marked. After a timer's tick, when no property of the form has changed
+    // since the last time, the widgets are left as they are: nothing else
+    // moves them (a student's input always refreshes them all).
+    enum class Sync { Always, IfChanged };
+    void refresh(Sync sync);
     // Raises the window and gives the focus to the form's start control.
     void bringToFront();
     // Gives the focus to a control's widget (a screen's request, after the event).
@@ -70,6 +75,7 @@ private:
     std::vector<OptionWidget*> options_;
     std::vector<PictureWidget*> pictureWidgets_;
     bool ringShown_ = false;
+    std::uint64_t syncedChanges_;
 };
 
 }  // namespace kestrav::qt

@@ -45,18 +45,18 @@ QtBinding::~QtBinding() {
 
 void QtBinding::runDue() {
     app_.runDue(clock_.elapsed());
-    refresh();
+    refresh(FormWindow::Sync::IfChanged);
 }
 
 void QtBinding::deliver(const std::function<void()>& event) {
     // The clock catches up first, so a timer enabled by this event counts from now.
     app_.runDue(clock_.elapsed());
     event();
-    refresh();
+    refresh(FormWindow::Sync::Always);
 }
 
-void QtBinding::refresh() {
-    for (auto& [form, window] : windows_) window->refresh();
+void QtBinding::refresh(FormWindow::Sync sync) {
+    for (auto& [form, window] : windows_) window->refresh(sync);
     applyFocusAndSpeech();
     arm();
 }

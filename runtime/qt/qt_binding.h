@@ -53,7 +53,7 @@ public:
     void announced(Control& control) override;
 
 private:
-    void refresh();
+    void refresh(FormWindow::Sync sync);
     void applyFocusAndSpeech();
     void arm();
     QPoint cascadePosition() const;

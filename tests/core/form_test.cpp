@@ -1,5 +1,7 @@
 // A form's layout order, hit-testing, mouse routing, focus and the areas a
 // handler marks for repainting.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "tests/support/test_form.h"
@@ -181,6 +183,10 @@ TEST(Form, SelectingAnOptionDeselectsTheRestOfTheFormAndRaisesClick) {
     EXPECT_EQ(clicks, (Log{"Choice(1)@0", "Choice(0)@0"}));
 }
 
+bool covered(const std::vector<Rect>& areas, Single x, Single y) {
+    return std::any_of(areas.begin(), areas.end(), [&](const Rect& a) { return a.contains(x, y); });
+}
+
 TEST(Form, AHandlerMarksTheOldAndNewAreasOfWhatItChanges) {
     Application app;
     TestForm& f = addTestForm(app, "A", [](TestForm& f) {
@@ -188,36 +194,62 @@ TEST(Form, AHandlerMarksTheOldAndNewAreasOfWhatItChanges) {
         f.addImage("Mark", {3000, 3000, 300, 300}, "");
     });
     app.start("A");
-    EXPECT_TRUE(f.takeDirty());  // a newly loaded form is drawn whole
-    EXPECT_FALSE(f.takeDirty());
+    EXPECT_EQ(f.takeDirty().size(), 1u);  // a newly loaded form is drawn whole
+    EXPECT_TRUE(f.takeDirty().empty());
 
     Shape& point = f.get<Shape>("Point");
     point.Left = 2000;
     const auto moved = f.takeDirty();
-    ASSERT_TRUE(moved);
-    EXPECT_TRUE(moved->contains(1000, 1000));  // the hole it leaves
-    EXPECT_TRUE(moved->contains(2199, 1199));  // where it now stands
-    EXPECT_FALSE(moved->contains(3000, 3000));
+    EXPECT_TRUE(covered(moved, 1000, 1000));  // the hole it leaves
+    EXPECT_TRUE(covered(moved, 2199, 1199));  // where it now stands
+    EXPECT_FALSE(covered(moved, 3000, 3000));
 
     point.Left = 2000;  // no change, nothing to repaint
     f.get<Image>("Mark").Visible = true;
-    EXPECT_FALSE(f.takeDirty());
+    EXPECT_TRUE(f.takeDirty().empty());
     f.get<Image>("Mark").BorderStyle = 1;
     const auto framed = f.takeDirty();
-    ASSERT_TRUE(framed);
-    EXPECT_TRUE(framed->contains(3000, 3000) && framed->contains(3299, 3299));
+    EXPECT_TRUE(covered(framed, 3000, 3000) && covered(framed, 3299, 3299));
 
     // Hidden, it changes no pixel until it shows again, then where it stands.
     Image& mark = f.get<Image>("Mark");
     mark.Visible = false;
-    ASSERT_TRUE(f.takeDirty());  // the area it leaves
+    EXPECT_FALSE(f.takeDirty().empty());  // the area it leaves
     mark.BorderStyle = 0;
     mark.Left = 5000;
-    EXPECT_FALSE(f.takeDirty());
+    EXPECT_TRUE(f.takeDirty().empty());
     mark.Visible = true;
     const auto shown = f.takeDirty();
-    ASSERT_TRUE(shown);
-    EXPECT_TRUE(shown->contains(5000, 3000) && !shown->contains(3000, 3000));
+    EXPECT_TRUE(covered(shown, 5000, 3000) && !covered(shown, 3000, 3000));
+}
+
+// Changes apart are repainted apart, never with what lies between them; an area
+// inside one already marked adds nothing; many areas become one that holds them all.
+TEST(Form, ChangedAreasStayApart) {
+    Application app;
+    TestForm& f = addTestForm(app, "A", [](TestForm& f) {
+        f.addImage("Left", {0, 0, 300, 300}, "");
+        f.addImage("Inner", {150, 150, 60, 60}, "");
+        f.addImage("Right", {6000, 6000, 300, 300}, "");
+    });
+    app.start("A");
+    f.takeDirty();
+    f.get<Image>("Left").Visible = false;
+    f.get<Image>("Inner").Visible = false;
+    f.get<Image>("Right").Visible = false;
+    const auto apart = f.takeDirty();
+    EXPECT_EQ(apart.size(), 2u);
+    EXPECT_TRUE(covered(apart, 0, 0) && covered(apart, 6299, 6299));
+    EXPECT_FALSE(covered(apart, 3000, 3000));
+
+    f.markDirty({150, 150, 60, 60});
+    f.markDirty({0, 0, 300, 300});  // holds the one before: one area
+    EXPECT_EQ(f.takeDirty().size(), 1u);
+
+    for (int i = 0; i < 9; ++i) f.markDirty({Single(1000 * i), 0, 300, 300});
+    const auto many = f.takeDirty();
+    ASSERT_EQ(many.size(), 1u);
+    EXPECT_TRUE(many[0].contains(Rect{-15, -15, 8330, 330}));  // a pixel more on each side
 }
 
 }  // namespace

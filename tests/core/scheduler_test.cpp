@@ -159,8 +159,8 @@ TEST(Scheduler, AFormBehindAnotherKeepsTickingAndItsChangesAreMarked) {
     app.advance(1000);
     EXPECT_EQ(ticks, (Ticks{"Back@500", "Back@1000"}));
     const auto dirty = back.takeDirty();
-    ASSERT_TRUE(dirty);
-    EXPECT_TRUE(dirty->contains(100, 100) && dirty->contains(399, 399));
+    ASSERT_EQ(dirty.size(), 1u);
+    EXPECT_TRUE(dirty[0].contains(100, 100) && dirty[0].contains(399, 399));
 }
 
 // Time never overflows: a wait past the end of the clock stops at its end, and

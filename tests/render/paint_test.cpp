@@ -159,5 +159,37 @@ TEST(Colours, ValuesAreBlueGreenRedAndSystemColoursAreClassic) {
         EXPECT_EQ(toQColor(c.value), c.expected) << std::hex << c.value;
 }
 
+// A repaint of part of the window draws there exactly what the whole paint
+// draws, whatever it leaves out behind an opaque picture: under a picture
+// with transparency, beside a picture smaller than its bounds, on a frame,
+// across an opaque picture's edge.
+TEST_F(PaintTest, ARepaintedAreaShowsWhatTheWholePaintShows) {
+    QImage halfClear(10, 10, QImage::Format_ARGB32);
+    halfClear.fill(QColor(0, 0, 255, 128));
+    pictures.insert("half clear", halfClear);
+    pictures.insert("wall", solid(60, 40, Red));
+    auto& form = showTestForm(app, [&](TestForm& f) {
+        f.addLine("Line", 300, 300, 600, 300, 2);
+        f.addImage("Clear", {150, 150, 150, 150}, "half clear");
+        f.addImage("Small", {300, 300, 300, 300}, "green");  // a 10 px picture in 20 px bounds
+        f.addImage("Framed", {450, 0, 180, 180}, "blue").BorderStyle = 1;
+        f.addShape("Shape", {0, 0, 900, 600}, 0).BackStyle = 1;
+        f.addImage("Wall", {0, 0, 900, 600}, "wall");
+    });
+    const QImage whole = render(form, pictures);
+    for (const QRect area : {QRect(12, 12, 4, 4), QRect(22, 22, 6, 6), QRect(30, 0, 12, 12), QRect(31, 1, 8, 8),
+                             QRect(0, 0, 60, 40), QRect(50, 30, 20, 20), QRect(19, 19, 3, 3), QRect(32, 32, 4, 4)}) {
+        QImage part(whole.size(), QImage::Format_RGB32);
+        part.fill(Qt::magenta);
+        QPainter painter(&part);
+        painter.setClipRect(area);
+        paint(painter, form, pictures, area);
+        painter.end();
+        for (int y = area.top(); y <= std::min(area.bottom(), whole.height() - 1); ++y)
+            for (int x = area.left(); x <= std::min(area.right(), whole.width() - 1); ++x)
+                ASSERT_EQ(at(part, x, y), at(whole, x, y)) << "area " << area.x() << "," << area.y() << " at " << x << "," << y;
+    }
+}
+
 }  // namespace
 }  // namespace kestrav::qt

@@ -26,7 +26,7 @@ protected:
     // busy machine runs ahead of it, delivers no ticks here.
     QImage shot(const Form& form) {
         for (Form* loaded : app.Forms())
-            if (FormWindow* window = binding.windowOf(*loaded)) window->refresh();
+            if (FormWindow* window = binding.windowOf(*loaded)) window->refresh(FormWindow::Sync::Always);
         return binding.windowOf(form)->grab().toImage();
     }
     QColor picturePixel(const char* name, int x, int y) {

@@ -39,7 +39,7 @@ std::vector<std::string> renderForms(Application& app, qt::QtBinding& binding, c
     for (Form* form : app.Forms()) {
         qt::FormWindow* window = binding.windowOf(*form);
         if (!window) continue;
-        window->refresh();  // the model's state now, without the real clock's ticks
+        window->refresh(kestrav::qt::FormWindow::Sync::Always);  // the model's state now, without the real clock's ticks
         if (!window->isVisible()) continue;
         const QString file = out.filePath(QString::fromStdString(state + "." + form->name() + ".png"));
         if (!window->grab().toImage().save(file)) throw std::runtime_error("cannot write " + file.toStdString());
