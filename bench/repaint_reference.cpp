@@ -6,10 +6,12 @@
 // window, so each area the program flushes arrives here as it happens. For
 // each watched window it shows a plain QWidget of the same size on its own
 // display and repaints the same area there, with a picture drawn unscaled
-// through the area, as the program draws its pictures. That is the least any
-// Qt widget program pays to show the same changes at the same rate on this
-// machine: Qt's paint, its backing store and its copy to the X server, with
-// none of the program's own work (timers, model, layers, child widgets).
+// through the area, as the program draws its pictures. It also wakes as
+// often as the program's timers do (their intervals are given), with nothing
+// to do. That is the least any Qt widget program pays to show the same
+// changes at the same rate with the same timers on this machine: Qt's event
+// loop, its paint, its backing store and its copy to the X server, without
+// the program's own work (model, layers, child widgets, line edits).
 //
 // The program's windows are redirected (Composite) while it watches, so that
 // the server reports areas painted under another window too: the program
@@ -18,7 +20,7 @@
 // Prints "ready" once its windows are shown. A line on its standard input
 // starts the count of areas; when its input ends, it prints, per watched
 // window, how many areas it repainted since and how large they were, and quits.
-//   kestrav-repaint-reference PROGRAM_DISPLAY WINDOW_ID...   (its own display from DISPLAY)
+//   kestrav-repaint-reference PROGRAM_DISPLAY TIMER_MS,... WINDOW_ID...   (its own display: DISPLAY)
 #include <xcb/composite.h>
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
@@ -164,12 +166,16 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc < 4) fail("usage: kestrav-repaint-reference PROGRAM_DISPLAY TIMER_MS,... WINDOW_ID...");
     DamageWatch watch(argv[1]);
+    // The program's timers started at moments of their own (a form's load, a
+    // click), so they seldom fall due together: each wakes it on its own. These
+    // start a few milliseconds apart for the same reason.
     std::vector<std::unique_ptr<QTimer>> timers;
     for (const QString& interval : QString(argv[2]).split(',', Qt::SkipEmptyParts)) {
         auto timer = std::make_unique<QTimer>();
         timer->setTimerType(Qt::PreciseTimer);
+        timer->setInterval(interval.toInt());
         QObject::connect(timer.get(), &QTimer::timeout, [] {});
-        timer->start(interval.toInt());
+        QTimer::singleShot(7 + 13 * int(timers.size()), Qt::PreciseTimer, timer.get(), qOverload<>(&QTimer::start));
         timers.push_back(std::move(timer));
     }
     std::map<xcb_window_t, std::unique_ptr<MirrorWindow>> mirrors;

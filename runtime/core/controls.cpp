@@ -50,6 +50,7 @@ void Control::beforePropertyChange() {
 }
 
 void Control::afterPropertyChange() {
+    ++changes_;
     form_.noteChange();
     if (kind_ != ControlKind::Timer && Visible) form_.markDirty(bounds());
     propertyChanged();

@@ -21,7 +21,7 @@ namespace kestrav::qt {
 FormWindow::FormWindow(Form& form, const PictureCache& pictures, InputSink& sink)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      form_(form), pictures_(pictures), sink_(sink), syncedChanges_(form.changeCount()) {
+      form_(form), pictures_(pictures), sink_(sink), formSynced_(form.changeCount()) {
     setWindowTitle(QString::fromStdString(form.caption()));
     setFixedSize(toPixels(form.clientWidth()), toPixels(form.clientHeight()));
     // Everything is painted, so Qt need not clear the background first.
@@ -46,9 +46,11 @@ void FormWindow::createWidgets() {
         if (c->kind() == ControlKind::TextBox) {
             auto* box = static_cast<TextBox*>(c);
             textBoxes_.push_back(new TextBoxWidget(*box, sink_, fontOf(box->Font), this));
-        }
-        else if (c->kind() == ControlKind::OptionButton)
+            boxesSynced_.push_back(c->changeCount());
+        } else if (c->kind() == ControlKind::OptionButton) {
             options_.push_back(new OptionWidget(*static_cast<OptionButton*>(c), sink_, this));
+            optionsSynced_.push_back(c->changeCount());
+        }
         else if (c->kind() == ControlKind::Image && c->access.role != AccessRole::Decorative)
             pictureWidgets_.push_back(new PictureWidget(*static_cast<Image*>(c), sink_, this));
     }
@@ -160,10 +162,19 @@ void FormWindow::paintFocusRing(QPainter& painter) {
 
 void FormWindow::refresh(Sync sync) {
     if (!attached_) return;
-    if (sync == Sync::Always || syncedChanges_ != form_.changeCount()) {
-        syncedChanges_ = form_.changeCount();
-        for (auto* w : textBoxes_) w->sync();
-        for (auto* w : options_) w->sync();
+    const bool always = sync == Sync::Always;
+    for (std::size_t i = 0; i < textBoxes_.size(); ++i)
+        if (const auto n = textBoxes_[i]->box()->changeCount(); always || boxesSynced_[i] != n) {
+            boxesSynced_[i] = n;
+            textBoxes_[i]->sync();
+        }
+    for (std::size_t i = 0; i < options_.size(); ++i)
+        if (const auto n = options_[i]->option()->changeCount(); always || optionsSynced_[i] != n) {
+            optionsSynced_[i] = n;
+            options_[i]->sync();
+        }
+    if (always || formSynced_ != form_.changeCount()) {
+        formSynced_ = form_.changeCount();
         for (auto* w : pictureWidgets_) w->sync();
     }
     syncOptionValues();
@@ -200,6 +211,8 @@ void FormWindow::detach() {
     for (auto* w : pictureWidgets_) w->detach();
     textBoxes_.clear();
     options_.clear();
+    boxesSynced_.clear();
+    optionsSynced_.clear();
     pictureWidgets_.clear();
     hide();
     deleteLater();

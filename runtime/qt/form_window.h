@@ -29,9 +29,11 @@ public:
     Form& form() const { return form_; }
     bool attached() const { return attached_; }
     // Brings the model's state to the widgets and repaints what the model
-    // marked. After a timer's tick, when no property of the form has changed
-    // since the last time, the widgets are left as they are: nothing else
-    // moves them (a student's input always refreshes them all).
+    // marked. After a timer's tick, only the widgets whose control has changed
+    // since are synced, and the pictures' stand-ins only when something of
+    // the form has (whether a picture can take the focus depends on what lies
+    // in front of it): nothing else moves them. A student's input always
+    // syncs them all.
     enum class Sync { Always, IfChanged };
     void refresh(Sync sync);
     // Raises the window and gives the focus to the form's start control.
@@ -75,7 +77,9 @@ private:
     std::vector<OptionWidget*> options_;
     std::vector<PictureWidget*> pictureWidgets_;
     bool ringShown_ = false;
-    std::uint64_t syncedChanges_;
+    // The change counts (Control::changeCount, Form::changeCount) at the last sync.
+    std::vector<std::uint64_t> boxesSynced_, optionsSynced_;
+    std::uint64_t formSynced_;
 };
 
 }  // namespace kestrav::qt

@@ -79,6 +79,33 @@ TEST_F(WidgetsTest, TypingReachesTheModelAndTheModelReachesTheBox) {
     EXPECT_TRUE(edit->isHidden());
 }
 
+// After a tick, a widget follows its own control's changes, and a picture's
+// stand-in follows the form's: it can take the focus once nothing covers it.
+TEST_F(WidgetsTest, AfterATickWidgetsFollowWhatChanged) {
+    TextBox *still = nullptr, *changed = nullptr;
+    Image *cover = nullptr, *covered = nullptr;
+    showTestForm(app, [&](TestForm& f) {
+        still = &f.addTextBox("Still", {150, 150, 600, 300});
+        changed = &f.addTextBox("Changed", {900, 150, 600, 300});
+        cover = &f.addImage("Cover", {1500, 1500, 300, 300}, "");
+        covered = &f.addImage("Covered", {1500, 1500, 300, 300}, "");
+        covered->Click = [] {};
+        covered->access.role = AccessRole::Button;
+    });
+    QWidget* coveredWidget = window().widgetFor(covered);
+    ASSERT_NE(coveredWidget, nullptr);
+    EXPECT_EQ(coveredWidget->focusPolicy(), Qt::NoFocus);
+
+    app.dispatch([&] {
+        changed->Text = u"42";
+        cover->Visible = false;
+    });
+    binding.runDue();
+    EXPECT_EQ(widget<QLineEdit>(changed)->text(), QString("42"));
+    EXPECT_EQ(widget<QLineEdit>(still)->text(), QString());
+    EXPECT_EQ(coveredWidget->focusPolicy(), Qt::TabFocus);
+}
+
 TEST_F(WidgetsTest, EveryMouseButtonOnATextBoxRaisesMouseDownAndMouseUp) {
     TextBox* box = nullptr;
     std::vector<std::tuple<char, int, int, Single, Single>> events;
