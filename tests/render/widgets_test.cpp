@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/qt/qt_binding.h"
+#include "runtime/qt/text_box_widget.h"
 #include "tests/support/test_form.h"
 
 namespace kestrav::qt {
@@ -101,8 +102,15 @@ TEST_F(WidgetsTest, AfterATickWidgetsFollowWhatChanged) {
         cover->Visible = false;
     });
     binding.runDue();
-    EXPECT_EQ(widget<QLineEdit>(changed)->text(), QString("42"));
-    EXPECT_EQ(widget<QLineEdit>(still)->text(), QString());
+    // A box shows its text through its line edit once made, else its painted face.
+    auto shownText = [&](const Control* c) {
+        QWidget* w = window().widgetFor(c);
+        if (auto* edit = dynamic_cast<QLineEdit*>(w)) return edit->text();
+        if (auto* face = dynamic_cast<TextBoxWidget*>(w)) return face->text();
+        return QString("(no widget)");
+    };
+    EXPECT_EQ(shownText(changed), QString("42"));
+    EXPECT_EQ(shownText(still), QString());
     EXPECT_EQ(coveredWidget->focusPolicy(), Qt::TabFocus);
 }
 
