@@ -104,6 +104,10 @@ async function processTime(page) {
 // stretch (attributes, texts, box values, focus moves), without the module.
 // The changes are forwarded as they happen and replayed `lag` later at their
 // own moments; the copy's stretch is measured `lag` later to match.
+// The copy also wakes when the page wakes: each timer task the page runs is
+// one timer task in the copy at the same moment, empty or carrying the
+// changes that task made, as the desktop's reference windows repaint with
+// the program's timers. The figure is then what the module adds per wake-up.
 // `begin` starts the stretch (a click), once both are ready.
 async function cpuShareWithReference(browser, page, seconds, extra, begin = async () => {}) {
   const lag = 500;
@@ -129,15 +133,17 @@ async function cpuShareWithReference(browser, page, seconds, extra, begin = asyn
     if (${focus} >= 0) all[${focus}].focus({ preventScroll: true });
     let zero = 0;
     window.benchStart = () => { zero = performance.now(); };
-    window.benchApply = (changes) => {
-      for (const [t, i, kind, name, value] of changes) {
-        setTimeout(() => {
-          const e = all[i];
-          if (kind === 'attribute') value === null ? e.removeAttribute(name) : e.setAttribute(name, value);
-          else if (kind === 'text') e.textContent = value;
-          else if (kind === 'value') e.value = value;
-          else e.focus({ preventScroll: true });
-        }, t + ${lag} - (performance.now() - zero));
+    const apply = ([i, kind, name, value]) => {
+      const e = all[i];
+      if (kind === 'attribute') value === null ? e.removeAttribute(name) : e.setAttribute(name, value);
+      else if (kind === 'text') e.textContent = value;
+      else if (kind === 'value') e.value = value;
+      else e.focus({ preventScroll: true });
+    };
+    // One task per entry: a wake-up of the page with the changes it made, or a change of another task.
+    window.benchApply = (entries) => {
+      for (const [t, changes] of entries) {
+        setTimeout(() => { for (const c of changes) apply(c); }, t + ${lag} - (performance.now() - zero));
       }
     };
   </script></body>`)}`;
@@ -149,11 +155,29 @@ async function cpuShareWithReference(browser, page, seconds, extra, begin = asyn
   await page.evaluate(() => {
     const index = new Map([...document.querySelectorAll('*')].map((e, i) => [e, i]));
     const start = performance.now();
-    const log = [];
+    const log = []; // [moment, [[element, kind, name, value]...]]
+    let wake = null; // the entry of the timer task running now
     const record = (element, kind, name, value) => {
       const i = index.get(element);
       if (i === undefined) throw new Error(`bench: an element the copy lacks changed (${kind})`);
-      log.push([performance.now() - start, i, kind, name, value]);
+      if (wake) wake[1].push([i, kind, name, value]);
+      else log.push([performance.now() - start, [[i, kind, name, value]]]);
+    };
+    // Each timer callback of the page is a wake-up; the changes it makes are
+    // reported before its task ends (the observer's records come in a
+    // microtask queued ahead of the one that closes the entry).
+    const plainTimeout = window.setTimeout;
+    window.setTimeout = function (callback, ...rest) {
+      if (typeof callback !== 'function') return plainTimeout.call(this, callback, ...rest);
+      return plainTimeout.call(this, (...args) => {
+        wake = [performance.now() - start, []];
+        log.push(wake);
+        try {
+          return callback(...args);
+        } finally {
+          queueMicrotask(() => { wake = null; });
+        }
+      }, ...rest);
     };
     const observer = new MutationObserver((records) => {
       for (const r of records) {
@@ -180,6 +204,7 @@ async function cpuShareWithReference(browser, page, seconds, extra, begin = asyn
     window.benchTake = () => log.splice(0);
     window.benchStop = () => {
       observer.disconnect();
+      window.setTimeout = plainTimeout;
       Object.defineProperty(HTMLInputElement.prototype, 'value', value);
       document.removeEventListener('focusin', focused, true);
       return log.splice(0);
@@ -189,9 +214,11 @@ async function cpuShareWithReference(browser, page, seconds, extra, begin = asyn
   const [pageTime, referenceTime] = await Promise.all([processTime(page), processTime(reference)]);
   // Both pages are called alike every 250 ms: the page for its changes, the copy with them.
   let replayed = 0;
-  const forward = async (changes) => {
-    replayed += changes.length;
-    await reference.evaluate((c) => window.benchApply(c), changes);
+  let wakes = 0;
+  const forward = async (entries) => {
+    replayed += entries.reduce((n, [, changes]) => n + changes.length, 0);
+    wakes += entries.length;
+    await reference.evaluate((c) => window.benchApply(c), entries);
   };
   const t0 = Date.now();
   const pageStart = await pageTime();
@@ -207,7 +234,7 @@ async function cpuShareWithReference(browser, page, seconds, extra, begin = asyn
   while (Date.now() - t0 < seconds * 1000 + lag) await new Promise((resolve) => setTimeout(resolve, 20));
   const referenceEnd = await referenceTime();
   await reference.close();
-  console.log(`  (${replayed} changes replayed)`);
+  console.log(`  (${replayed} changes replayed in ${wakes} tasks)`);
   const share = ([a, ta], [b, tb]) => (b - a) / (tb - ta);
   return [share(pageStart, pageEnd), share(referenceStart, referenceEnd)];
 }
