@@ -108,7 +108,10 @@ async function processTime(page) {
 // one timer task in the copy at the same moment, empty or carrying the
 // changes that task made, as the desktop's reference windows repaint with
 // the program's timers. The figure is then what the module adds per wake-up.
-// `begin` starts the stretch (a click), once both are ready.
+// `begin` starts the stretch (a click), once both are ready, and returns where
+// it left the mouse: the copy gets its mouse at the same point, since a
+// pointer resting over changing elements costs the browser hover updates at
+// every frame, the same with or without the module.
 async function cpuShareWithReference(browser, page, seconds, extra, begin = async () => {}) {
   const lag = 500;
   const { snapshot, focus } = await page.evaluate(() => {
@@ -222,7 +225,8 @@ async function cpuShareWithReference(browser, page, seconds, extra, begin = asyn
   };
   const t0 = Date.now();
   const pageStart = await pageTime();
-  await begin();
+  const pointer = await begin();
+  if (pointer) await reference.mouse.move(...pointer);
   let referenceStart = null;
   while (Date.now() - t0 < seconds * 1000) {
     await new Promise((resolve) => setTimeout(resolve, 250));
@@ -269,7 +273,11 @@ async function cpu(browser, url, extra) {
     const box = await page.locator(`[data-form="${form}"] [data-control="${control}"]`).boundingBox();
     return [box.x + box.width / 2, box.y + box.height / 2];
   };
-  const click = async (form, control) => page.mouse.click(...await at(form, control));
+  const click = async (form, control) => {
+    const point = await at(form, control);
+    await page.mouse.click(...point);
+    return point;
+  };
   const type = async (form, control, text) => { await click(form, control); await page.keyboard.type(text); };
   await page.keyboard.type('1200');
   await page.waitForSelector('[data-form="Form4"]');
