@@ -91,6 +91,11 @@ EMSCRIPTEN_KEEPALIVE void kestrav_focus(int formId, int index) {
     binding->deliver([=] { binding->application().focusMoved(binding->control(formId, index)); });
 }
 
+// The browser timer fired; `now` is the page's clock (performance.now()).
+EMSCRIPTEN_KEEPALIVE void kestrav_tick(double now) {
+    if (WebBinding* binding = WebBinding::active()) binding->timerFired(now);
+}
+
 // A command of the form's window (its context menu or shortcut); `date` is
 // today's date as the page writes it, UTF-8.
 EMSCRIPTEN_KEEPALIVE void kestrav_command(int formId, int index, const char* date) {

@@ -1,14 +1,12 @@
 #include "runtime/web/web_binding.h"
 
 #include <emscripten/emscripten.h>
-#include <emscripten/eventloop.h>
 #include <algorithm>
 
 #include "runtime/core/accessibility.h"
 #include "runtime/core/screen_units.h"
 #include "runtime/core/utf8.h"
 #include "runtime/web/form_description.h"
-#include "runtime/web/json_writer.h"
 #include "runtime/web/page.h"
 
 namespace kestrav::web {
@@ -27,14 +25,17 @@ WebBinding::WebBinding(Application& app) : app_(app), origin_(emscripten_get_now
 WebBinding::~WebBinding() {
     if (activeBinding == this) activeBinding = nullptr;
     app_.setObserver(nullptr);
-    if (timeout_) emscripten_clear_timeout(timeout_);
+    disarm();
 }
 
-Application::Millis WebBinding::elapsed() const { return Application::Millis(emscripten_get_now() - origin_); }
+Application::Millis WebBinding::elapsed(double now) const { return Application::Millis(now - origin_); }
+Application::Millis WebBinding::elapsed() const { return elapsed(emscripten_get_now()); }
 
-void WebBinding::runDue() {
-    app_.runDue(elapsed());
+void WebBinding::timerFired(double now) {
+    armed_ = false;
+    app_.runDue(elapsed(now));
     refresh();
+    arm();
 }
 
 void WebBinding::deliver(const std::function<void()>& event) {
@@ -42,6 +43,7 @@ void WebBinding::deliver(const std::function<void()>& event) {
     app_.runDue(elapsed());
     event();
     refresh();
+    arm();
 }
 
 WebBinding::Window* WebBinding::windowOf(const Form& form) {
@@ -102,9 +104,7 @@ State stateOf(const Control& c) {
 // Sends what differs between each control and its element: one batch of
 // properties, and the texts of the boxes whose model text changed.
 void WebBinding::refresh() {
-    JsonWriter changes;
-    changes.beginArray();
-    bool any = false;
+    changes_.clear();
     for (Window& window : windows_) {
         // A form whose shown controls kept every property shows what its
         // elements show: most wake-ups (a timer reading a box) change nothing.
@@ -125,17 +125,10 @@ void WebBinding::refresh() {
             const bool checked = first || s.checked != shown.checked, border = first || s.border != shown.border;
             const bool fill = first || s.fill != shown.fill, stop = first || s.stop != shown.stop;
             if (geometry || visible || enabled || checked || border || fill || stop) {
-                changes.beginObject().field("form", window.id).field("control", int(i));
-                if (visible) changes.field("visible", s.visible);
-                if (enabled) changes.field("enabled", s.enabled);
-                if (checked) changes.field("checked", s.checked);
-                if (border) changes.field("border", s.border);
-                if (fill) changes.field("fill", s.fill);
-                if (stop) changes.field("stop", s.stop);
-                if (geometry)
-                    changes.field("left", s.left).field("top", s.top).field("width", s.width).field("height", s.height);
-                changes.endObject();
-                any = true;
+                const int which = visible | enabled << 1 | checked << 2 | border << 3 | fill << 4 | stop << 5 |
+                                  geometry << 6;
+                changes_.insert(changes_.end(), {window.id, int(i), which, s.visible, s.enabled, s.checked, s.border,
+                                                 s.fill, s.stop, s.left, s.top, s.width, s.height});
                 shown.sent = true;
                 shown.visible = s.visible, shown.enabled = s.enabled, shown.checked = s.checked;
                 shown.left = s.left, shown.top = s.top, shown.width = s.width, shown.height = s.height;
@@ -150,32 +143,26 @@ void WebBinding::refresh() {
             }
         }
     }
-    changes.endArray();
-    if (any) page::update(changes.str());
-    arm();
+    if (!changes_.empty()) page::update(changes_);
 }
 
 // The browser timer stays as it is when the next deadline has not moved: most
 // events leave it so, and a timer re-made at every event costs the page.
 void WebBinding::arm() {
     const auto deadline = app_.ended() ? std::nullopt : app_.nextDeadline();
-    if (timeout_ && deadline && *deadline == armedFor_) return;
-    disarm();
-    if (!deadline) return;
+    if (armed_ && deadline && *deadline == armedFor_) return;
+    if (!deadline) {
+        disarm();
+        return;
+    }
     armedFor_ = *deadline;
-    const double wait = double(std::max<Application::Millis>(0, *deadline - elapsed()));
-    timeout_ = emscripten_set_timeout(
-        [](void* binding) {
-            auto* self = static_cast<WebBinding*>(binding);
-            self->timeout_ = 0;
-            self->runDue();
-        },
-        wait, this);
+    armed_ = true;
+    page::arm(*deadline, origin_);  // the page reads its clock: no call back for it
 }
 
 void WebBinding::disarm() {
-    if (timeout_) emscripten_clear_timeout(timeout_);
-    timeout_ = 0;
+    if (armed_) page::disarm();
+    armed_ = false;
 }
 
 void WebBinding::addFormCommand(const std::string& formName, FormCommand command) {

@@ -7,6 +7,9 @@
 // Application::type(); the model's Text changes. Then refresh() sends the page,
 // in one batch, each control property that differs from what its element
 // shows, and re-arms the one browser timer to the application's next deadline.
+// A timer wake-up: the page's timeout calls kestrav_tick(), which runs the
+// ticks due; one that changes nothing shown and leaves the deadline where it
+// was returns without calling the page.
 //
 // The page draws and reports input; it holds no rule of the exercise.
 #include <functional>
@@ -32,7 +35,8 @@ public:
     Application& application() { return app_; }
     // Delivers the ticks due now, then the event, and shows the result.
     void deliver(const std::function<void()>& event);
-    void runDue();
+    // The browser timer fired at `now` (the page's clock, performance.now()).
+    void timerFired(double now);
 
     // A loaded form's control by the ids the page knows it by, or null.
     Form* form(int formId) const;
@@ -74,14 +78,16 @@ private:
     void arm();
     void disarm();
     Application::Millis elapsed() const;
+    Application::Millis elapsed(double now) const;
 
     Application& app_;
     std::vector<Window> windows_;
     std::map<std::string, std::vector<FormCommand>, std::less<>> commands_;
     int nextId_ = 1;
     double origin_;
-    int timeout_ = 0;
+    bool armed_ = false;
     Application::Millis armedFor_ = 0;  // the deadline the browser timer is set for
+    std::vector<int> changes_;          // a refresh's changes for the page, its room kept between refreshes
 };
 
 }  // namespace kestrav::web

@@ -152,7 +152,10 @@ async function cpuShareWithReference(browser, page, seconds, extra, begin = asyn
   </script></body>`)}`;
   const reference = await browser.newPage({ viewport: page.viewportSize() });
   await reference.goto(`${new URL(page.url()).origin}/kurs/kestrav/bench-replay.html`);
-  await reference.evaluate(() => Promise.all([...document.images].map((img) => img.decode().catch(() => {}))));
+  // Only the pictures the page shows now are decoded ahead, as the page's are:
+  // one that shows first during the stretch is decoded then in both.
+  await reference.evaluate(() => Promise.all([...document.images].filter((img) => img.checkVisibility())
+    .map((img) => img.decode().catch(() => {}))));
   await reference.waitForTimeout(1000);
 
   await page.evaluate(() => {
