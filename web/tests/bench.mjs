@@ -169,9 +169,7 @@ async function cpuShareWithReference(browser, page, seconds, extra, begin = asyn
       if (wake) wake[1].push([i, kind, name, value]);
       else log.push([performance.now() - start, [[i, kind, name, value]]]);
     };
-    // Each timer callback of the page is a wake-up; the changes it makes are
-    // reported before its task ends (the observer's records come in a
-    // microtask queued ahead of the one that closes the entry).
+    // Each timer callback of the page is a wake-up, with the changes it made.
     const plainTimeout = window.setTimeout;
     window.setTimeout = function (callback, ...rest) {
       if (typeof callback !== 'function') return plainTimeout.call(this, callback, ...rest);
@@ -181,11 +179,12 @@ async function cpuShareWithReference(browser, page, seconds, extra, begin = asyn
         try {
           return callback(...args);
         } finally {
-          queueMicrotask(() => { wake = null; });
+          observed(observer.takeRecords());
+          wake = null;
         }
       }, ...rest);
     };
-    const observer = new MutationObserver((records) => {
+    const observed = (records) => {
       for (const r of records) {
         if (r.type === 'attributes') {
           record(r.target, 'attribute', r.attributeName, r.target.getAttribute(r.attributeName));
@@ -195,7 +194,8 @@ async function cpuShareWithReference(browser, page, seconds, extra, begin = asyn
           record(element, 'text', null, element.textContent);
         }
       }
-    });
+    };
+    const observer = new MutationObserver(observed);
     observer.observe(document.documentElement, { attributes: true, childList: true, characterData: true, subtree: true });
     const value = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value');
     Object.defineProperty(HTMLInputElement.prototype, 'value', {
