@@ -109,7 +109,7 @@ void WebBinding::refresh() {
         // A form whose shown controls kept every property shows what its
         // elements show: most wake-ups (a timer reading a box) change nothing.
         // A control that changes while hidden is sent once it shows.
-        const bool changed = window.form->takeDirty().has_value() || window.stale;
+        const bool changed = !window.form->takeDirty().empty() || window.stale;
         window.stale = false;
         if (!changed) continue;
         const auto& controls = window.form->controls();
