@@ -16,7 +16,7 @@
 namespace kestrav {
 
 namespace {
-const FontSpec RowFont{"MS Sans Serif", 8.25, true, false, 204};
+const ControlFont RowFont{"MS Sans Serif", 8.25, true, false, 204};
 using table::Hours;
 using table::PaleBlue;
 // Row buttons' sizes in twips (Image4 ... Image13).

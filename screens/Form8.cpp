@@ -17,7 +17,7 @@ namespace {
 constexpr Colour Black = 0x00000000;
 constexpr Colour Grey = 0x00808080;
 constexpr Colour Navy = 0x00800000;
-const FontSpec TableFont{"MS Sans Serif", 8.25, true, false, 204};
+const ControlFont TableFont{"MS Sans Serif", 8.25, true, false, 204};
 
 Single rowTop(int row) { return Single(3720 + 360 * row); }
 

@@ -35,13 +35,13 @@ struct Rect {
     bool empty() const { return width <= 0 || height <= 0; }
 };
 
-struct FontSpec {
+struct ControlFont {
     std::string name = "MS Sans Serif";
     double points = 8.25;
     bool bold = false;
     bool italic = false;
     int charset = 204;
-    bool operator==(const FontSpec&) const = default;
+    bool operator==(const ControlFont&) const = default;
 };
 
 class Control : public PropertyOwner {
@@ -114,7 +114,7 @@ public:
     Property<Integer> BorderStyle{*this, 1};
     Colour BackColor = WindowColour;
     Colour ForeColor = WindowTextColour;
-    FontSpec Font;
+    ControlFont Font;
     int Alignment = 0;   // 0 left, 2 centred
     int Appearance = 1;  // 1 three-dimensional, 0 flat
     bool Locked = false; // shows and selects its text, but typing changes nothing

@@ -14,6 +14,6 @@ struct StandInFace {
     int widthPercent;  // 100 for the face as it is
 };
 
-StandInFace standInFace(const FontSpec& font);
+StandInFace standInFace(const ControlFont& font);
 
 }  // namespace kestrav

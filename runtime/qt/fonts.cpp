@@ -8,7 +8,7 @@
 
 namespace kestrav::qt {
 
-QFont toQFont(const FontSpec& font) {
+QFont toQFont(const ControlFont& font) {
     // Every font of the binding comes from here: the shipped faces are
     // registered before the first is asked for.
     fonts::registerShippedFonts();

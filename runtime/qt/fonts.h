@@ -8,7 +8,7 @@
 
 namespace kestrav::qt {
 
-QFont toQFont(const FontSpec& font);
+QFont toQFont(const ControlFont& font);
 
 // The results page's face: Cyrillic, Greek (σ, ε, Δ) and the subscript of l₀.
 QFont pageFont();

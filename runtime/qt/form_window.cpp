@@ -33,11 +33,11 @@ FormWindow::FormWindow(Form& form, const PictureCache& pictures, InputSink& sink
 
 void FormWindow::createWidgets() {
     // Boxes of one font share one QFont, which then finds its font files once.
-    std::vector<std::pair<FontSpec, QFont>> fonts;
-    auto fontOf = [&](const FontSpec& spec) -> const QFont& {
+    std::vector<std::pair<ControlFont, QFont>> fonts;
+    auto fontOf = [&](const ControlFont& wanted) -> const QFont& {
         for (const auto& [known, font] : fonts)
-            if (known == spec) return font;
-        return fonts.emplace_back(spec, toQFont(spec).resolve(font())).second;
+            if (known == wanted) return font;
+        return fonts.emplace_back(wanted, toQFont(wanted).resolve(font())).second;
     };
     // Created from the back to the front: a later child lies above an earlier one.
     const auto& controls = form_.controls();
@@ -160,19 +160,26 @@ void FormWindow::paintFocusRing(QPainter& painter) {
     frame(1, Qt::white);
 }
 
+namespace {
+
+// Syncs each widget whose control changed since its last sync, or every one.
+template <class Widget, class ControlOf>
+void syncChanged(const std::vector<Widget*>& widgets, std::vector<std::uint64_t>& synced, bool always,
+                 ControlOf controlOf) {
+    for (std::size_t i = 0; i < widgets.size(); ++i)
+        if (const auto n = controlOf(*widgets[i])->changeCount(); always || synced[i] != n) {
+            synced[i] = n;
+            widgets[i]->sync();
+        }
+}
+
+}  // namespace
+
 void FormWindow::refresh(Sync sync) {
     if (!attached_) return;
     const bool always = sync == Sync::Always;
-    for (std::size_t i = 0; i < textBoxes_.size(); ++i)
-        if (const auto n = textBoxes_[i]->box()->changeCount(); always || boxesSynced_[i] != n) {
-            boxesSynced_[i] = n;
-            textBoxes_[i]->sync();
-        }
-    for (std::size_t i = 0; i < options_.size(); ++i)
-        if (const auto n = options_[i]->option()->changeCount(); always || optionsSynced_[i] != n) {
-            optionsSynced_[i] = n;
-            options_[i]->sync();
-        }
+    syncChanged(textBoxes_, boxesSynced_, always, [](const TextBoxWidget& w) { return w.box(); });
+    syncChanged(options_, optionsSynced_, always, [](const OptionWidget& w) { return w.option(); });
     if (always || formSynced_ != form_.changeCount()) {
         formSynced_ = form_.changeCount();
         for (auto* w : pictureWidgets_) w->sync();

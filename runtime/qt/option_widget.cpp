@@ -15,7 +15,7 @@ namespace kestrav::qt {
 
 OptionWidget::OptionWidget(OptionButton& option, InputSink& sink, QWidget* parent)
     : QRadioButton(QString::fromStdString(option.Caption), parent), option_(&option), sink_(sink) {
-    setFont(toQFont(FontSpec{}));
+    setFont(toQFont(ControlFont{}));
     setAccessibleName(toQString(spokenName(option)));
     QPalette palette = this->palette();
     // A button fills its background in the Button role.

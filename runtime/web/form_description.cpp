@@ -21,7 +21,7 @@ std::string css(Colour colour) {
     return text;
 }
 
-void describeFont(JsonWriter& json, const FontSpec& font) {
+void describeFont(JsonWriter& json, const ControlFont& font) {
     const StandInFace face = standInFace(font);
     json.key("font").beginObject();
     json.field("family", face.family).field("width", face.widthPercent).field("px", fontPixelSize(font.points));

@@ -31,9 +31,9 @@ TEST(ShippedFonts, EveryFontOfTheFormsIsTheShippedFaceOfItsStyle) {
     Application app;
     registerScreens(app);
     // Option buttons draw in the default font; text boxes in their own.
-    auto key = [](const FontSpec& f) { return std::tuple(f.name, f.points, f.bold, f.italic); };
-    std::set<decltype(key(FontSpec{}))> seen{key(FontSpec{})};
-    std::vector<FontSpec> fonts{FontSpec{}};
+    auto key = [](const ControlFont& f) { return std::tuple(f.name, f.points, f.bold, f.italic); };
+    std::set<decltype(key(ControlFont{}))> seen{key(ControlFont{})};
+    std::vector<ControlFont> fonts{ControlFont{}};
     for (const char* name : {"Form1", "Form4", "Form5", "Form6", "Form7", "Form8"}) {
         Form& form = app.formNamed(name);
         app.Show(form);  // loading builds the controls
@@ -42,16 +42,16 @@ TEST(ShippedFonts, EveryFontOfTheFormsIsTheShippedFaceOfItsStyle) {
                 fonts.push_back(box->Font);
     }
     ASSERT_GE(fonts.size(), 4u) << "the forms' fonts were not found";
-    for (const FontSpec& spec : fonts) {
-        const QFont font = toQFont(spec);
-        EXPECT_EQ(shippedFileOf(font), shippedFile(standInFace(spec).family, spec.bold, spec.italic))
-            << spec.name << " " << spec.points << (spec.bold ? " bold" : "") << (spec.italic ? " italic" : "");
+    for (const ControlFont& wanted : fonts) {
+        const QFont font = toQFont(wanted);
+        EXPECT_EQ(shippedFileOf(font), shippedFile(standInFace(wanted).family, wanted.bold, wanted.italic))
+            << wanted.name << " " << wanted.points << (wanted.bold ? " bold" : "") << (wanted.italic ? " italic" : "");
     }
 }
 
 TEST(ShippedFonts, MsSansSerifIsTheShippedSansAtNineTenthsOfItsWidth) {
-    const FontSpec classic{"MS Sans Serif", 12, true, false, 204};
-    FontSpec arial = classic;
+    const ControlFont classic{"MS Sans Serif", 12, true, false, 204};
+    ControlFont arial = classic;
     arial.name = "Arial";
     const QString text = QStringLiteral("210 mm");
     // Hinting may round each glyph's advance to whole pixels; a face set at
