@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "runtime/core/application.h"
+#include "runtime/qt/caret_rest.h"
 #include "runtime/qt/form_window.h"
 #include "runtime/qt/input_sink.h"
 #include "runtime/qt/keyboard_watch.h"
@@ -65,6 +66,7 @@ private:
     QElapsedTimer clock_;
     QTimer timer_;
     KeyboardWatch keyboard_;
+    CaretRest caretRest_;
     QMetaObject::Connection focusChanged_;
     // Told after an event, applied once the widgets show the event's result.
     const Control* pendingFocus_ = nullptr;
