@@ -1,7 +1,6 @@
 #include "runtime/qt/caret_rest.h"
 
 #include <QApplication>
-#include <QEvent>
 
 namespace kestrav::qt {
 
@@ -9,27 +8,11 @@ CaretRest::CaretRest(int restAfterMs) : flashTime_(QApplication::cursorFlashTime
     timer_.setSingleShot(true);
     timer_.setInterval(restAfterMs);
     connect(&timer_, &QTimer::timeout, this, [this] { rest(); });
-    if (auto* app = QCoreApplication::instance()) app->installEventFilter(this);
     timer_.start();
 }
 
 CaretRest::~CaretRest() {
-    if (auto* app = QCoreApplication::instance()) app->removeEventFilter(this);
     if (resting_) QApplication::setCursorFlashTime(flashTime_);
-}
-
-bool CaretRest::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::MouseButtonPress:
-    case QEvent::InputMethod:
-    case QEvent::FocusIn:
-        wake();
-        break;
-    default:
-        break;
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 // A line edit listens to the period: with none it stops its timer and shows

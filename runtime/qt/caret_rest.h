@@ -3,7 +3,8 @@
 // pressed no key and clicked nowhere for a while, as GNOME's text fields do
 // (its gtk-cursor-blink-timeout, ten seconds): a screen left open costs no
 // repaint for the caret, and nothing blinks at a student who is reading. A key,
-// a press or the focus moving starts the blinking again.
+// a press or the focus moving (wake(), told by the binding) starts the
+// blinking again.
 #include <QObject>
 #include <QTimer>
 
@@ -12,19 +13,17 @@ namespace kestrav::qt {
 class CaretRest : public QObject {
 public:
     static constexpr int RestAfterMs = 10000;
-    // Watches the application's input from now; restores the blinking when gone.
+    // Counts from now; restores the platform's blinking when gone.
     explicit CaretRest(int restAfterMs = RestAfterMs);
     ~CaretRest() override;
     CaretRest(const CaretRest&) = delete;
     CaretRest& operator=(const CaretRest&) = delete;
 
     bool resting() const { return resting_; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Input came: the caret blinks again and rests after a while from now.
+    void wake();
 
 private:
-    void wake();
     void rest();
 
     QTimer timer_;

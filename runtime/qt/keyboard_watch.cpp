@@ -5,13 +5,21 @@
 namespace kestrav::qt {
 
 bool KeyboardWatch::eventFilter(QObject* watched, QEvent* event) {
-    const auto type = event->type();
-    if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress) {
-        const bool keys = type == QEvent::KeyPress;
-        if (keys != inUse_) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+        if (const bool keys = event->type() == QEvent::KeyPress; keys != inUse_) {
             inUse_ = keys;
             changed_(keys);
         }
+        input_();
+        break;
+    case QEvent::InputMethod:
+    case QEvent::FocusIn:
+        input_();
+        break;
+    default:
+        break;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -1,7 +1,9 @@
 #pragma once
-// Whether the student is using the keyboard: a key press says yes, a mouse
-// press says no. The focus ring shows only meanwhile, so a mouse user sees the
-// screens exactly as designed.
+// The student's input, seen once for the whole program: whether the student
+// is using the keyboard (a key press says yes, a mouse press says no; the
+// focus ring shows only meanwhile, so a mouse user sees the screens exactly as
+// designed), and that some input came (a key, a press, typed text or a focus
+// move). One filter serves both, as every event of the program passes it.
 #include <QObject>
 #include <functional>
 
@@ -9,7 +11,8 @@ namespace kestrav::qt {
 
 class KeyboardWatch : public QObject {
 public:
-    explicit KeyboardWatch(std::function<void(bool)> changed) : changed_(std::move(changed)) {}
+    KeyboardWatch(std::function<void(bool)> changed, std::function<void()> input)
+        : changed_(std::move(changed)), input_(std::move(input)) {}
     bool inUse() const { return inUse_; }
 
 protected:
@@ -17,6 +20,7 @@ protected:
 
 private:
     std::function<void(bool)> changed_;
+    std::function<void()> input_;
     bool inUse_ = false;
 };
 

@@ -17,9 +17,9 @@
 namespace kestrav::qt {
 
 QtBinding::QtBinding(Application& app)
-    : app_(app), keyboard_([this](bool inUse) {
-          for (auto& [form, window] : windows_) window->showFocusRing(inUse);
-      }) {
+    : app_(app),
+      keyboard_([this](bool inUse) { for (auto& [form, window] : windows_) window->showFocusRing(inUse); },
+                [this] { caretRest_.wake(); }) {
     installAccessibility();
     if (auto* gui = qobject_cast<QApplication*>(QCoreApplication::instance())) {
         QApplication::setFont(platformFontInShippedFace(QApplication::font()));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/qt/caret_rest.h"
+#include "runtime/qt/keyboard_watch.h"
 
 namespace kestrav::qt {
 namespace {
@@ -49,6 +50,9 @@ TEST(CaretRest, StopsBlinkingShownAndWakesOnAKey) {
     QImage resting;
     {
         CaretRest rest(RestAfterMs);
+        // The program's input, told as the binding tells it.
+        KeyboardWatch watch([](bool) {}, [&rest] { rest.wake(); });
+        QApplication::instance()->installEventFilter(&watch);
         const auto blinking = looksOver(b, platform + 100);
         ASSERT_EQ(blinking.size(), 2u) << "the caret blinks at first";
         QTest::qWait(RestAfterMs);
