@@ -13,6 +13,10 @@ PictureWidget::PictureWidget(Image& image, InputSink& sink, QWidget* parent)
     : QWidget(parent), image_(&image), sink_(sink) {
     setObjectName(QString::fromStdString(image.displayName()));
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The window paints the picture and the focus ring: the stand-in has
+    // nothing to paint, and Qt would otherwise send it a paint event each time
+    // an area under it is repainted (every frame of an animation).
+    setUpdatesEnabled(false);
     setAccessibleName(toQString(spokenName(image)));
     sync();
 }

@@ -114,6 +114,35 @@ TEST_F(WidgetsTest, AfterATickWidgetsFollowWhatChanged) {
     EXPECT_EQ(coveredWidget->focusPolicy(), Qt::TabFocus);
 }
 
+// The window paints the pictures: a repaint under a picture's stand-in (each
+// frame of an animation) costs the stand-in no paint event of its own.
+TEST_F(WidgetsTest, APicturesStandInIsNeverPainted) {
+    Image* button = nullptr;
+    showTestForm(app, [&](TestForm& f) {
+        button = &f.addImage("Button", {150, 150, 1500, 1500}, "");
+        button->Click = [] {};
+        button->access.role = AccessRole::Button;
+    });
+    QWidget* standIn = window().widgetFor(button);
+    ASSERT_NE(standIn, nullptr);
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            paints += e->type() == QEvent::Paint;
+            return false;
+        }
+    } count;
+    standIn->installEventFilter(&count);
+    window().grab(standIn->geometry());
+    app.dispatch([&] { button->Visible = false; });
+    binding.runDue();
+    app.dispatch([&] { button->Visible = true; });
+    binding.runDue();
+    window().grab();
+    EXPECT_TRUE(standIn->isVisible());
+    EXPECT_EQ(count.paints, 0);
+}
+
 TEST_F(WidgetsTest, EveryMouseButtonOnATextBoxRaisesMouseDownAndMouseUp) {
     TextBox* box = nullptr;
     std::vector<std::tuple<char, int, int, Single, Single>> events;
