@@ -76,6 +76,7 @@ public:
     // The areas changed since the last call (twips); empty when none. Areas
     // apart stay apart, so that a window repaints only what changed.
     std::vector<Rect> takeDirty();
+    bool hasDirty() const { return !dirty_.empty(); }
     void markDirty(const Rect& area);
     void markAllDirty();
     // Counts the real changes of its controls' properties, so that a binding

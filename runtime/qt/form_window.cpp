@@ -178,6 +178,9 @@ void syncChanged(const std::vector<Widget*>& widgets, std::vector<std::uint64_t>
 void FormWindow::refresh(Sync sync) {
     if (!attached_) return;
     const bool always = sync == Sync::Always;
+    // A tick that changed nothing of this form (most ticks of most windows)
+    // leaves every widget and pixel of it as it is.
+    if (!always && formSynced_ == form_.changeCount() && !form_.hasDirty()) return;
     syncChanged(textBoxes_, boxesSynced_, always, [](const TextBoxWidget& w) { return w.box(); });
     syncChanged(options_, optionsSynced_, always, [](const OptionWidget& w) { return w.option(); });
     if (always || formSynced_ != form_.changeCount()) {
