@@ -1,6 +1,6 @@
-// The entry point of the browser build: the page calls kestrav_start() with the
-// browser language's number separators; the start form is shown and the
-// browser's event loop runs the exercise from then on. The diagram screen's
+// The entry point of the browser build: the page calls kestrav_start(); the
+// start form is shown and the browser's event loop runs the exercise from then
+// on (the binding asks the page for the browser language's number separators). The diagram screen's
 // window offers the results page, as SVG to download or to print.
 #include <emscripten/emscripten.h>
 
@@ -34,13 +34,11 @@ void addResultsCommands(kestrav::web::WebBinding& web) {
 }
 }  // namespace
 
-extern "C" EMSCRIPTEN_KEEPALIVE void kestrav_start(int decimalSeparator, int groupSeparator) {
+extern "C" EMSCRIPTEN_KEEPALIVE void kestrav_start() {
     if (application) return;  // one exercise per page; starting again loads the page anew
     application = new kestrav::Application;
     kestrav::registerScreens(*application);
     binding = new kestrav::web::WebBinding(*application);
     addResultsCommands(*binding);
-    application->regional.decimalSeparator = char16_t(decimalSeparator);
-    application->regional.groupSeparator = char16_t(groupSeparator);
-    binding->deliver([] { application->start(kestrav::StartForm); });
+    binding->start([] { application->start(kestrav::StartForm); });
 }

@@ -4,6 +4,11 @@
 
 // The functions live in the page: EM_JS declares them with C linkage, outside any namespace.
 // clang-format off
+// The two separators as one int: the decimal one in the low 16 bits.
+EM_JS(int, js_separators, (), {
+    const [decimal, group] = Module.page.separators();
+    return decimal | group << 16;
+});
 EM_JS(void, js_formLoaded, (const char* description), { Module.page.formLoaded(JSON.parse(UTF8ToString(description))); });
 EM_JS(void, js_formShown, (int form, int focusControl), { Module.page.formShown(form, focusControl); });
 EM_JS(void, js_formUnloaded, (int form), { Module.page.formUnloaded(form); });
@@ -58,6 +63,10 @@ EM_JS(void, js_document, (const char* action, const char* fileName, const char* 
 
 namespace kestrav::web::page {
 
+RegionalSettings regionalSettings() {
+    const int both = js_separators();
+    return {char16_t(both & 0xffff), char16_t((both >> 16) & 0xffff)};
+}
 void formLoaded(const std::string& description) { js_formLoaded(description.c_str()); }
 void formShown(int form, int focusControl) { js_formShown(form, focusControl); }
 void formUnloaded(int form) { js_formUnloaded(form); }

@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "runtime/core/regional_settings.h"
 #include "runtime/core/value_types.h"
 #include "runtime/web/form_command.h"
 
 namespace kestrav::web::page {
 
+// The browser language's number separators.
+RegionalSettings regionalSettings();
 void formLoaded(const std::string& description);
 void formShown(int form, int focusControl);  // focusControl: -1 for none
 void formUnloaded(int form);

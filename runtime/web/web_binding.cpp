@@ -31,7 +31,20 @@ WebBinding::~WebBinding() {
 Application::Millis WebBinding::elapsed(double now) const { return Application::Millis(now - origin_); }
 Application::Millis WebBinding::elapsed() const { return elapsed(emscripten_get_now()); }
 
+void WebBinding::readRegional() {
+    if (regionalRead_ || starting_) return;
+    regionalRead_ = true;
+    app_.regional = page::regionalSettings();
+}
+
+void WebBinding::start(const std::function<void()>& begin) {
+    starting_ = true;  // the events the start itself causes (a focus moved) come before the reading too
+    deliver(begin);
+    starting_ = false;
+}
+
 void WebBinding::timerFired(double now) {
+    readRegional();
     armed_ = false;
     app_.runDue(elapsed(now));
     refresh();
@@ -39,6 +52,7 @@ void WebBinding::timerFired(double now) {
 }
 
 void WebBinding::deliver(const std::function<void()>& event) {
+    readRegional();
     // The clock catches up first, so a timer enabled by this event counts from now.
     app_.runDue(elapsed());
     event();

@@ -33,6 +33,12 @@ public:
     static WebBinding* active();
 
     Application& application() { return app_; }
+    // Delivers the start (the application showing its start form) and shows
+    // it. The page's number separators are read after it, before any other
+    // event: their first reading sets up the browser's locale data, tens of ms
+    // that the start screen need not wait for, since nothing before the
+    // student's first input reads a number.
+    void start(const std::function<void()>& begin);
     // Delivers the ticks due now, then the event, and shows the result.
     void deliver(const std::function<void()>& event);
     // The browser timer fired at `now` (the page's clock, performance.now()).
@@ -74,6 +80,7 @@ private:
     Window* windowOf(const Form& form);
     const Window* windowById(int id) const;
     int indexOf(const Control& control) const;  // in its form's front-to-back list, or -1
+    void readRegional();  // once, after the start
     void refresh();
     void arm();
     void disarm();
@@ -85,6 +92,7 @@ private:
     std::map<std::string, std::vector<FormCommand>, std::less<>> commands_;
     int nextId_ = 1;
     double origin_;
+    bool starting_ = false, regionalRead_ = false;
     bool armed_ = false;
     Application::Millis armedFor_ = 0;  // the deadline the browser timer is set for
     std::vector<int> changes_;          // a refresh's changes for the page, its room kept between refreshes

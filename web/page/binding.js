@@ -16,6 +16,8 @@
   let reportedError = false;
 
   // ---- regional settings: the browser's language, as the desktop's system locale ----
+  // The module asks once its start screen is up: the first Intl call sets up
+  // the browser's locale data, tens of ms the screen need not wait for.
   function separators() {
     const parts = new Intl.NumberFormat(navigator.language).formatToParts(1234567.5);
     const single = (type, fallback) => {
@@ -46,7 +48,19 @@
   }
 
   // The whole desk scales down to fit a small window; the layout never changes.
+  // Measured at the next frame, once whatever the module builds meanwhile has
+  // its place: reading sizes in the middle of building a screen makes the
+  // browser lay it out once more.
+  let fitting = false;
   function fit() {
+    if (fitting) return;
+    fitting = true;
+    requestAnimationFrame(() => {
+      fitting = false;
+      fitNow();
+    });
+  }
+  function fitNow() {
     let right = 0;
     let bottom = 0;
     for (const w of windows.values()) {
@@ -256,6 +270,8 @@
 
   // ---- the module's calls ----
   const page = {
+    separators,
+
     formLoaded(form) {
       const frame = document.createElement('section');
       frame.className = 'window';
@@ -512,23 +528,29 @@
 
   // The start screen's pictures, preloaded by the page's links, are decoded as
   // they arrive, while the module compiles: its <img> elements then find them
-  // ready. Each is asked for the way those elements ask, at the screen's density.
+  // ready. Each is asked for the way those elements ask, at the screen's
+  // density. The page's scripts run once it is parsed (defer): the links are there.
   const early = [];
-  document.addEventListener('DOMContentLoaded', () => {
-    for (const link of document.querySelectorAll('link[rel="preload"][as="image"]')) {
-      const img = new Image();
-      img.src = link.href;
-      img.srcset = link.imageSrcset;
-      img.decode().catch(() => {});
-      early.push(img);
-    }
-  });
+  const decoded = [];
+  for (const link of document.querySelectorAll('link[rel="preload"][as="image"]')) {
+    const img = new Image();
+    img.src = link.href;
+    img.srcset = link.imageSrcset;
+    decoded.push(img.decode().catch(() => {}));
+    early.push(img);
+  }
 
-  // The same box and link whatever the language; the separators come from it.
+  // Once the start screen is drawn with its pictures, the page says so
+  // (offline.js then makes the offline copy: a download of every file that
+  // would otherwise compete with the screen's own start).
+  const shown = () => Promise.all(decoded).then(() => requestAnimationFrame(() => setTimeout(() => {
+    document.dispatchEvent(new Event('kestrav-shown'));
+  })));
+
   createKestrav({ page }).then((instance) => {
     module = instance;
-    const [decimal, group] = separators();
-    module._kestrav_start(decimal, group);
+    module._kestrav_start();
     early.length = 0; // the screen's own elements hold the pictures now
+    shown();
   });
 })();

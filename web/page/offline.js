@@ -1,9 +1,11 @@
 // Installs the service worker that keeps the exercise working offline once
-// opened (browsers allow it on https and on localhost).
+// opened (browsers allow it on https and on localhost), once the start screen
+// is drawn (binding.js says so; this script runs after it): its install
+// downloads every file of the site, work the screen need not wait behind.
 'use strict';
 
 if ('serviceWorker' in navigator && window.isSecureContext) {
-  window.addEventListener('load', () => {
+  document.addEventListener('kestrav-shown', () => {
     navigator.serviceWorker.register('sw.js')
       .then(() => navigator.serviceWorker.ready)
       .then((registration) => {
@@ -13,5 +15,5 @@ if ('serviceWorker' in navigator && window.isSecureContext) {
       .catch(() => {
         // Without it the exercise still runs; it only needs the network next time.
       });
-  });
+  }, { once: true });
 }

@@ -27,12 +27,10 @@ kestrav::web::WebBinding* binding = nullptr;
 
 }  // namespace
 
-extern "C" EMSCRIPTEN_KEEPALIVE void kestrav_start(int decimalSeparator, int groupSeparator) {
+extern "C" EMSCRIPTEN_KEEPALIVE void kestrav_start() {
     if (application) return;
     application = new kestrav::Application;
     application->registerForm(FaultForm::Name, [](kestrav::Application& a) { return std::make_unique<FaultForm>(a); });
     binding = new kestrav::web::WebBinding(*application);
-    application->regional.decimalSeparator = char16_t(decimalSeparator);
-    application->regional.groupSeparator = char16_t(groupSeparator);
-    binding->deliver([] { application->start(FaultForm::Name); });
+    binding->start([] { application->start(FaultForm::Name); });
 }
