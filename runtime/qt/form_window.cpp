@@ -51,8 +51,10 @@ void FormWindow::createWidgets() {
             options_.push_back(new OptionWidget(*static_cast<OptionButton*>(c), sink_, this));
             optionsSynced_.push_back(c->changeCount());
         }
-        else if (c->kind() == ControlKind::Image && c->access.role != AccessRole::Decorative)
+        else if (c->kind() == ControlKind::Image && c->access.role != AccessRole::Decorative) {
             pictureWidgets_.push_back(new PictureWidget(*static_cast<Image*>(c), sink_, this));
+            picturesSynced_.push_back(c->changeCount());
+        }
     }
     syncOptionValues();
 }
@@ -183,10 +185,12 @@ void FormWindow::refresh(Sync sync) {
     if (!always && formSynced_ == form_.changeCount() && !form_.hasDirty()) return;
     syncChanged(textBoxes_, boxesSynced_, always, [](const TextBoxWidget& w) { return w.box(); });
     syncChanged(options_, optionsSynced_, always, [](const OptionWidget& w) { return w.option(); });
-    if (always || formSynced_ != form_.changeCount()) {
-        formSynced_ = form_.changeCount();
-        for (auto* w : pictureWidgets_) w->sync();
-    }
+    // A stand-in follows its own picture; whether a clickable one is a focus
+    // stop also depends on what covers it, so those look again at any change.
+    syncChanged(pictureWidgets_, picturesSynced_, always, [](const PictureWidget& w) { return w.image(); });
+    if (!always && formSynced_ != form_.changeCount())
+        for (auto* w : pictureWidgets_) w->syncFocusStop();
+    formSynced_ = form_.changeCount();
     syncOptionValues();
     // Each changed area as the painter draws it, to the pixel: the union of
     // areas apart would repaint what lies between them.
@@ -222,6 +226,7 @@ void FormWindow::detach() {
     textBoxes_.clear();
     options_.clear();
     boxesSynced_.clear();
+    picturesSynced_.clear();
     optionsSynced_.clear();
     pictureWidgets_.clear();
     hide();

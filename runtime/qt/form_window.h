@@ -78,7 +78,7 @@ private:
     std::vector<PictureWidget*> pictureWidgets_;
     bool ringShown_ = false;
     // The change counts (Control::changeCount, Form::changeCount) at the last sync.
-    std::vector<std::uint64_t> boxesSynced_, optionsSynced_;
+    std::vector<std::uint64_t> boxesSynced_, optionsSynced_, picturesSynced_;
     std::uint64_t formSynced_;
 };
 

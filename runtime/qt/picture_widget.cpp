@@ -26,6 +26,11 @@ void PictureWidget::sync() {
     const QRect geometry = toPixels(image_->bounds());
     if (this->geometry() != geometry) setGeometry(geometry);
     if (isHidden() == bool(image_->Visible)) setVisible(image_->Visible);
+    syncFocusStop();
+}
+
+void PictureWidget::syncFocusStop() {
+    if (!image_) return;
     // Only Tab reaches it: a mouse click goes to the window and the model.
     const auto policy = image_->form().canHoldFocus(*image_) ? Qt::TabFocus : Qt::NoFocus;
     if (focusPolicy() != policy) setFocusPolicy(policy);

@@ -20,6 +20,8 @@ public:
     InputSink& sink() const { return sink_; }
     // Geometry, Visible, and whether it is now a focus stop.
     void sync();
+    // Whether it is now a focus stop: a clickable picture is one while nothing covers it.
+    void syncFocusStop();
     void detach() { image_ = nullptr; }
 
 protected:
