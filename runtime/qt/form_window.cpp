@@ -1,6 +1,8 @@
 #include "runtime/qt/form_window.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -26,6 +28,8 @@ FormWindow::FormWindow(Form& form, const PictureCache& pictures, InputSink& sink
     setFixedSize(toPixels(form.clientWidth()), toPixels(form.clientHeight()));
     // Everything is painted, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The painted boxes show the text cursor under the pointer, as line edits do.
+    setMouseTracking(true);
     // The caption stays as designed; a screen reader hears what the screen is.
     setAccessibleName(toQString(form.access().name));
     createWidgets();
@@ -77,7 +81,9 @@ void FormWindow::addCommands(const std::vector<FormCommand>& commands) {
 // would take its release.
 void FormWindow::contextMenuEvent(QContextMenuEvent* event) {
     if (!attached_ || actions().isEmpty()) return;
-    if (event->reason() == QContextMenuEvent::Mouse && childAt(event->pos()) != nullptr) return;
+    if (event->reason() == QContextMenuEvent::Mouse &&
+        (childAt(event->pos()) != nullptr || paintedBoxAt(event->pos(), true) != nullptr))
+        return;
     QMenu::exec(actions(), event->globalPos(), nullptr, this);
 }
 
@@ -122,9 +128,16 @@ bool FormWindow::focusNextPrevChild(bool next) {
     return true;
 }
 
+bool FormWindow::shows(const Control* control) const {
+    for (auto* w : textBoxes_)
+        if (w->box() == control && w->showing()) return true;
+    const QWidget* w = widgetFor(control);
+    return w && w->isVisible();
+}
+
 void FormWindow::focusControl(const Control& control) {
     if (!attached_) return;
-    if (QWidget* w = widgetFor(&control); w && w->isVisible()) focusTargetFor(&control)->setFocus(Qt::OtherFocusReason);
+    if (shows(&control)) focusTargetFor(&control)->setFocus(Qt::OtherFocusReason);
 }
 
 void FormWindow::focusChanged(QWidget* old, QWidget* now) {
@@ -220,6 +233,7 @@ void FormWindow::bringToFront() {
 
 void FormWindow::detach() {
     attached_ = false;
+    pressedBox_ = nullptr;
     for (auto* w : textBoxes_) w->detach();
     for (auto* w : options_) w->detach();
     for (auto* w : pictureWidgets_) w->detach();
@@ -233,15 +247,82 @@ void FormWindow::detach() {
     deleteLater();
 }
 
+// The boxes lie above the ring, as the widgets do: a neighbour covers the
+// part of the ring that runs under it.
 void FormWindow::paintEvent(QPaintEvent* event) {
     if (!attached_) return;
     QPainter painter(this);
     paint(painter, form_, pictures_, event->rect());
     paintFocusRing(painter);
+    for (const TextBoxWidget* box : textBoxes_)  // from the back to the front
+        if (box->painted() && event->region().intersects(box->geometry())) box->paint(painter);
 }
 
-void FormWindow::mousePressEvent(QMouseEvent* event) { sendMouse(true, event); }
-void FormWindow::mouseReleaseEvent(QMouseEvent* event) { sendMouse(false, event); }
+// From the front: the boxes were made from the back to the front. A disabled
+// box takes no input: its press goes to the window, as past a disabled line edit.
+TextBoxWidget* FormWindow::paintedBoxAt(const QPoint& point, bool takingInput) const {
+    for (auto it = textBoxes_.rbegin(); it != textBoxes_.rend(); ++it)
+        if ((*it)->painted() && (*it)->geometry().contains(point))
+            return takingInput && !(*it)->isEnabled() ? nullptr : *it;
+    return nullptr;
+}
+
+void FormWindow::sendToBox(TextBoxWidget* box, QMouseEvent* event) {
+    QMouseEvent there(event->type(), event->position() - box->pos(), event->scenePosition(),
+                      event->globalPosition(), event->button(), event->buttons(), event->modifiers(),
+                      event->pointingDevice());
+    there.setTimestamp(event->timestamp());
+    QCoreApplication::sendEvent(box, &there);
+}
+
+void FormWindow::mousePressEvent(QMouseEvent* event) {
+    if (TextBoxWidget* box = attached_ ? paintedBoxAt(event->position().toPoint(), true) : nullptr) {
+        pressedBox_ = box;
+        sendToBox(box, event);
+        return;
+    }
+    sendMouse(true, event);
+}
+
+void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (TextBoxWidget* box = pressedBox_) {
+        if (event->buttons() == Qt::NoButton) pressedBox_ = nullptr;
+        if (attached_) sendToBox(box, event);
+        return;
+    }
+    sendMouse(false, event);
+}
+
+void FormWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (pressedBox_) {
+        if (attached_) sendToBox(pressedBox_, event);
+        return;
+    }
+    const bool over = attached_ && event->buttons() == Qt::NoButton &&
+                      paintedBoxAt(event->position().toPoint(), false) != nullptr;
+    if (over == overBox_) return;
+    overBox_ = over;
+    if (over)
+        setCursor(Qt::IBeamCursor);
+    else
+        unsetCursor();
+}
+
+void FormWindow::leaveEvent(QEvent*) {
+    if (!overBox_) return;
+    overBox_ = false;
+    unsetCursor();
+}
+
+// Assistive technology hears of the painted boxes as of the widgets shown with the window.
+void FormWindow::showEvent(QShowEvent*) {
+    if (!attached_ || !QAccessible::isActive()) return;
+    for (TextBoxWidget* box : textBoxes_)
+        if (box->showing()) {
+            QAccessibleEvent shown(box, QAccessible::ObjectShow);
+            QAccessible::updateAccessibility(&shown);
+        }
+}
 
 void FormWindow::sendMouse(bool press, QMouseEvent* event) {
     const int button = mouseButtonCode(int(event->button()));

@@ -1,8 +1,10 @@
 #pragma once
 // The window of one loaded form: a fixed-size top-level widget whose client
-// area is exactly the form's, painting the form's pictures, shapes and lines,
-// with a text box widget per text box and a radio button per option button on top.
-// Mouse input on the painted layer and the close box go to the model; the
+// area is exactly the form's, painting the form's pictures, shapes and lines
+// and, above them, the text boxes nobody has reached yet (a line edit is made
+// for a box when the student reaches it), with a radio button per option
+// button on top. A press on a painted box goes to its box; other mouse input
+// on the painted layer and the close box go to the model; the
 // window itself never closes on its own, it is closed when its form unloads.
 // Pictures that a screen reader should know get an invisible stand-in; Tab
 // and Shift+Tab follow the model's focus stops, and while the keyboard is in
@@ -51,11 +53,16 @@ public:
     void addCommands(const std::vector<FormCommand>& commands);
     // The widget that stands for a control, if any.
     QWidget* widgetFor(const Control* control) const;
+    // Whether a control shows in this window through a widget or as a painted box.
+    bool shows(const Control* control) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool focusNextPrevChild(bool next) override;
@@ -67,6 +74,10 @@ private:
     void syncOptionValues();
     void sendMouse(bool press, QMouseEvent* event);
     QRect ringArea(const QWidget* widget) const;
+    // The front-most painted box at a point; one that takes input only, if asked.
+    TextBoxWidget* paintedBoxAt(const QPoint& point, bool takingInput) const;
+    // Passes a mouse event at a window point on to a painted box, as to a widget there.
+    void sendToBox(TextBoxWidget* box, QMouseEvent* event);
     void paintFocusRing(QPainter& painter);
 
     Form& form_;
@@ -77,6 +88,8 @@ private:
     std::vector<OptionWidget*> options_;
     std::vector<PictureWidget*> pictureWidgets_;
     bool ringShown_ = false;
+    TextBoxWidget* pressedBox_ = nullptr;  // took the press under way: its moves and release follow
+    bool overBox_ = false;                 // the pointer shows the text cursor
     // The change counts (Control::changeCount, Form::changeCount) at the last sync.
     std::vector<std::uint64_t> boxesSynced_, optionsSynced_, picturesSynced_;
     std::uint64_t formSynced_;

@@ -65,8 +65,7 @@ void QtBinding::focusRequested(Control& control) { pendingFocus_ = &control; }
 
 void QtBinding::announced(Control& control) {
     const FormWindow* window = windowOf(control.form());
-    const QWidget* widget = window ? window->widgetFor(&control) : nullptr;
-    announcements_.push_back({&control, widget && widget->isVisible()});
+    announcements_.push_back({&control, window && window->shows(&control)});
 }
 
 void QtBinding::applyFocusAndSpeech() {

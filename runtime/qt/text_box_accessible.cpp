@@ -11,8 +11,9 @@ namespace kestrav::qt {
 namespace {
 
 // As QAccessibleLineEdit reports a line edit that has no selection and its
-// cursor at the start. Asked for the focus, the box makes its line edit and
-// gives it the focus.
+// cursor at the start; where and whether it shows is the painted box's, as the
+// face itself is never shown. Asked for the focus, the box makes its line edit
+// and gives it the focus.
 class TextBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit TextBoxAccessible(TextBoxWidget* face) : QAccessibleWidget(face, QAccessible::EditableText), face_(face) {}
@@ -29,8 +30,13 @@ public:
         return QAccessibleWidget::text(t);
     }
 
+    QRect rect() const override {
+        return face_->showing() ? QRect(face_->mapToGlobal(QPoint()), face_->size()) : QRect();
+    }
+
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = !face_->showing();
         const TextBox* box = face_->box();
         if (box && box->Locked)
             s.readOnly = true;

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -12,6 +11,7 @@
 #include <QTextLine>
 
 #include "runtime/qt/text_conversion.h"
+#include "runtime/qt/units.h"
 
 namespace kestrav::qt {
 
@@ -31,9 +31,10 @@ QString displayed(QString text) {
 
 TextBoxWidget::TextBoxWidget(TextBox& box, InputSink& sink, const QFont& font, QWidget* parent)
     : QWidget(parent), box_(&box), sink_(sink), look_(box), font_(font) {
-    // A focus stop for Tab; a click is handled below, where it makes the line edit.
+    // Focusable to assistive technology, as the line edit is; Tab and clicks
+    // reach the box through its window, which makes the line edit.
     setFocusPolicy(Qt::TabFocus);
-    setCursor(Qt::IBeamCursor);
+    setVisible(false);
     sync();
 }
 
@@ -41,10 +42,19 @@ void TextBoxWidget::sync() {
     if (!box_) return;
     if (editor_) {
         editor_->sync();
-        stepAside();
         return;
     }
-    placeLikeBox(*this, *box_);
+    // Its window repaints the area the model marked; assistive technology hears of the change.
+    const QRect geometry = toPixels(box_->bounds());
+    if (this->geometry() != geometry) setGeometry(geometry);
+    if (isEnabled() != bool(box_->Enabled)) setEnabled(box_->Enabled);
+    if (visible_ != bool(box_->Visible)) {
+        visible_ = box_->Visible;
+        if (QAccessible::isActive() && parentWidget()->isVisible()) {
+            QAccessibleEvent shown(this, visible_ ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+            QAccessible::updateAccessibility(&shown);
+        }
+    }
     if (QString text = toQString(box_->Text); text != text_) {
         if (QAccessible::isActive()) {
             QAccessibleTextUpdateEvent changed(this, 0, text_, text);
@@ -52,12 +62,8 @@ void TextBoxWidget::sync() {
         }
         text_ = std::move(text);
         laidOut_ = false;
-        update();
     }
-    if (look_.borderStyle != box_->BorderStyle) {
-        look_.borderStyle = box_->BorderStyle;
-        update();
-    }
+    look_.borderStyle = box_->BorderStyle;
 }
 
 void TextBoxWidget::detach() {
@@ -72,15 +78,11 @@ TextBoxEditor* TextBoxWidget::editor(Qt::FocusReason reason) {
     editor_->stackUnder(this);
     stackUnder(editor_);
     if (hasFocus()) editor_->setFocus(reason);
-    stepAside();
+    if (visible_ && QAccessible::isActive() && parentWidget()->isVisible()) {
+        QAccessibleEvent hidden(this, QAccessible::ObjectHide);
+        QAccessible::updateAccessibility(&hidden);
+    }
     return editor_;
-}
-
-// Hidden while a press it took goes on, the face would lose the release (Qt
-// drops a release whose press went to a widget hidden since): it stays under
-// the line edit, unpainted, until the buttons are up.
-void TextBoxWidget::stepAside() {
-    if (editor_ && !isHidden() && QGuiApplication::mouseButtons() == Qt::NoButton) hide();
 }
 
 // As QWidgetLineControl lays out its text: one line, trailing spaces included.
@@ -127,18 +129,21 @@ TextBoxWidget::Placement TextBoxWidget::placement() const {
     return {contents, line.topLeft() - QPoint(scroll, ascent_ - QFontMetrics(font_).ascent())};
 }
 
-void TextBoxWidget::paintEvent(QPaintEvent*) {
-    if (editor_) return;  // under its line edit until the press that made it is over
-    QPainter painter(this);
-    look_.paintBackground(painter, rect());
+// As the line edit paints itself: its background, its line clipped to its
+// contents, its frame.
+void TextBoxWidget::paint(QPainter& painter) const {
+    const QRect area = geometry();
+    look_.paintBackground(painter, area);
     if (!text_.isEmpty()) {  // an empty line edit draws no text either
         const Placement place = placement();
-        painter.setClipRect(place.clip);
+        const QRect clip = place.clip.translated(area.topLeft());
+        painter.save();
+        painter.setClipRect(clip, Qt::IntersectClip);
         painter.setPen(look_.fore);
-        layout_.draw(&painter, place.origin, {}, place.clip);
-        painter.setClipping(false);
+        layout_.draw(&painter, place.origin + area.topLeft(), {}, clip);
+        painter.restore();
     }
-    look_.paintFrame(painter, rect());
+    look_.paintFrame(painter, area);
 }
 
 // As QAccessibleLineEdit works them out: a character's place from the start
@@ -188,7 +193,6 @@ bool TextBoxWidget::event(QEvent* event) {
         target->setFocus(type == QEvent::KeyPress ? Qt::OtherFocusReason : Qt::MouseFocusReason);
     QCoreApplication::sendEvent(target, event);
     event->accept();  // delivered: its window is not told a second time
-    if (type == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) hide();
     return true;
 }
 

@@ -1,15 +1,18 @@
 #pragma once
-// A text box as the student first sees it: a light widget that paints the box
-// exactly as its line edit would (colours, frame, font, alignment, text) and
-// is a focus stop with the line edit's accessible role, name and text. Loading
-// a screen of fifty boxes then costs fifty of these instead of fifty line
-// edits. The first time the box takes the focus, a mouse press or a key, its
-// line edit (TextBoxEditor) is made in its place and the face steps aside;
-// the triggering press or key goes on to the line edit, so the first click
-// puts the cursor where the student clicked and the first key is typed.
+// A text box as the student first sees it: its window paints the box exactly
+// as its line edit would (colours, frame, font, alignment, text), and this
+// widget, never shown itself, stands for it to assistive technology with the
+// line edit's role, name and text. Loading a screen of fifty boxes then costs
+// fifty of these, neither shown nor painted on their own, instead of fifty line
+// edits. The first time the box takes the focus, a mouse press (which its
+// window passes on) or a key, its line edit (TextBoxEditor) is made in its
+// place; the triggering press or key goes on to the line edit, so the first
+// click puts the cursor where the student clicked and the first key is typed.
 #include <QFont>
 #include <QTextLayout>
 #include <QWidget>
+
+class QPainter;
 
 #include "runtime/core/controls.h"
 #include "runtime/qt/input_sink.h"
@@ -28,8 +31,14 @@ public:
     void sync();
     // The control is gone (its form was unloaded): no more input reaches the model.
     void detach();
-    // The widget that shows the box now: its line edit once made, else the face.
+    // The widget that stands for the box now: its line edit once made, else the face.
     QWidget* shown() { return editor_ ? static_cast<QWidget*>(editor_) : this; }
+    // Whether its window paints the box: it shows and has no line edit yet.
+    bool painted() const { return box_ && !editor_ && box_->Visible; }
+    // Whether the face stands for the box on screen: painted in a shown window.
+    bool showing() const { return painted() && parentWidget()->isVisible(); }
+    // Paints the box in its place on the window's painter.
+    void paint(QPainter& painter) const;
     bool standsFor(const QWidget* widget) const { return widget == this || (editor_ && widget == editor_); }
     // The box's line edit, made in the face's place the first time it is asked
     // for; a face holding the focus hands it over for `reason`.
@@ -43,7 +52,6 @@ public:
     int offsetAt(const QPoint& point) const;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     bool event(QEvent* event) override;
 
@@ -53,7 +61,6 @@ private:
         QRect clip;
         QPoint origin;
     };
-    void stepAside();
     void layOut() const;
     Placement placement() const;
 
@@ -62,6 +69,7 @@ private:
     TextBoxLook look_;
     QFont font_;
     QString text_;
+    bool visible_ = false;  // the model's Visible, as assistive technology last heard it
     // Laid out as the line edit lays out its text, at the first paint after a change.
     mutable QTextLayout layout_;
     mutable bool laidOut_ = false;
