@@ -15,6 +15,7 @@
 #include "bench/measure.h"
 #include "runtime/qt/form_window.h"
 #include "runtime/qt/qt_binding.h"
+#include "runtime/qt/text_box_face.h"
 #include "runtime/qt/text_box_widget.h"
 #include "tests/support/exercise_driver.h"
 
@@ -98,11 +99,11 @@ double residentMb() {
 
 // The line edit of a text box of a loaded form.
 qt::TextBoxEditor* lineEditOf(TickBench& b, const char* form, const char* box) {
-    auto* window = b.binding.windowOf(b.driver.app.formNamed(form));
-    if (!window) return nullptr;
-    for (auto* face : window->findChildren<qt::TextBoxWidget*>())
-        if (face->box() && face->box()->name() == box) return face->editor();
-    return nullptr;
+    Form& loaded = b.driver.app.formNamed(form);
+    auto* window = b.binding.windowOf(loaded);
+    QWidget* widget = window ? window->widgetFor(loaded.find(box)) : nullptr;
+    if (auto* face = dynamic_cast<qt::TextBoxWidget*>(widget)) return face->face().editor();
+    return dynamic_cast<qt::TextBoxEditor*>(widget);
 }
 
 // A paste of any size into a measurement box: what stays after each paste and

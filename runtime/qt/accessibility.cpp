@@ -48,9 +48,36 @@ private:
     InputSink& sink_;
 };
 
+// A form's window is a window to assistive technology, not a plain pane. Its
+// painted text boxes are among its children: their stand-ins are made the
+// first time anyone asks for the children.
+class FormWindowAccessible : public QAccessibleWidget {
+public:
+    explicit FormWindowAccessible(FormWindow* window) : QAccessibleWidget(window, QAccessible::Window), window_(window) {}
+
+    int childCount() const override {
+        window_->makeStandIns();
+        return QAccessibleWidget::childCount();
+    }
+    QAccessibleInterface* child(int index) const override {
+        window_->makeStandIns();
+        return QAccessibleWidget::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        window_->makeStandIns();
+        return QAccessibleWidget::indexOfChild(child);
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        window_->makeStandIns();
+        return QAccessibleWidget::childAt(x, y);
+    }
+
+private:
+    FormWindow* window_;
+};
+
 QAccessibleInterface* factory(const QString&, QObject* object) {
-    // A form's window is a window to assistive technology, not a plain pane.
-    if (auto* window = dynamic_cast<FormWindow*>(object)) return new QAccessibleWidget(window, QAccessible::Window);
+    if (auto* window = dynamic_cast<FormWindow*>(object)) return new FormWindowAccessible(window);
     if (QAccessibleInterface* box = textBoxAccessible(object)) return box;
     auto* picture = dynamic_cast<PictureWidget*>(object);
     if (!picture || !picture->image()) return nullptr;

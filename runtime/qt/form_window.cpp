@@ -49,7 +49,7 @@ void FormWindow::createWidgets() {
         Control* c = *it;
         if (c->kind() == ControlKind::TextBox) {
             auto* box = static_cast<TextBox*>(c);
-            textBoxes_.push_back(new TextBoxWidget(*box, sink_, fontOf(box->Font), this));
+            textBoxes_.push_back(std::make_unique<TextBoxFace>(*box, sink_, fontOf(box->Font), *this));
             boxesSynced_.push_back(c->changeCount());
         } else if (c->kind() == ControlKind::OptionButton) {
             options_.push_back(new OptionWidget(*static_cast<OptionButton*>(c), sink_, this));
@@ -88,7 +88,7 @@ void FormWindow::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 QWidget* FormWindow::widgetFor(const Control* control) const {
-    for (auto* w : textBoxes_)
+    for (const auto& w : textBoxes_)
         if (w->box() == control) return w->shown();
     for (auto* w : options_)
         if (w->option() == control) return w;
@@ -97,8 +97,13 @@ QWidget* FormWindow::widgetFor(const Control* control) const {
     return nullptr;
 }
 
+void FormWindow::makeStandIns() {
+    for (const auto& w : textBoxes_)
+        if (w->box()) w->standIn();
+}
+
 Control* FormWindow::controlFor(const QWidget* widget) const {
-    for (auto* w : textBoxes_)
+    for (const auto& w : textBoxes_)
         if (w->standsFor(widget)) return w->box();
     for (auto* w : options_)
         if (w == widget) return w->option();
@@ -109,7 +114,7 @@ Control* FormWindow::controlFor(const QWidget* widget) const {
 
 // A text box takes the focus in its line edit, made now if it is still a painted face.
 QWidget* FormWindow::focusTargetFor(const Control* control) const {
-    for (auto* w : textBoxes_)
+    for (const auto& w : textBoxes_)
         if (w->box() == control) return w->editor();
     return widgetFor(control);
 }
@@ -129,8 +134,8 @@ bool FormWindow::focusNextPrevChild(bool next) {
 }
 
 bool FormWindow::shows(const Control* control) const {
-    for (auto* w : textBoxes_)
-        if (w->box() == control && w->showing()) return true;
+    for (const auto& w : textBoxes_)
+        if (w->box() == control) return w->showing() || (w->editorIfMade() && w->editorIfMade()->isVisible());
     const QWidget* w = widgetFor(control);
     return w && w->isVisible();
 }
@@ -178,8 +183,8 @@ void FormWindow::paintFocusRing(QPainter& painter) {
 namespace {
 
 // Syncs each widget whose control changed since its last sync, or every one.
-template <class Widget, class ControlOf>
-void syncChanged(const std::vector<Widget*>& widgets, std::vector<std::uint64_t>& synced, bool always,
+template <class Widgets, class ControlOf>
+void syncChanged(const Widgets& widgets, std::vector<std::uint64_t>& synced, bool always,
                  ControlOf controlOf) {
     for (std::size_t i = 0; i < widgets.size(); ++i)
         if (const auto n = controlOf(*widgets[i])->changeCount(); always || synced[i] != n) {
@@ -196,7 +201,7 @@ void FormWindow::refresh(Sync sync) {
     // A tick that changed nothing of this form (most ticks of most windows)
     // leaves every widget and pixel of it as it is.
     if (!always && formSynced_ == form_.changeCount() && !form_.hasDirty()) return;
-    syncChanged(textBoxes_, boxesSynced_, always, [](const TextBoxWidget& w) { return w.box(); });
+    syncChanged(textBoxes_, boxesSynced_, always, [](const TextBoxFace& w) { return w.box(); });
     syncChanged(options_, optionsSynced_, always, [](const OptionWidget& w) { return w.option(); });
     // A stand-in follows its own picture; whether a clickable one is a focus
     // stop also depends on what covers it, so those look again at any change.
@@ -234,12 +239,10 @@ void FormWindow::bringToFront() {
 void FormWindow::detach() {
     attached_ = false;
     pressedBox_ = nullptr;
-    for (auto* w : textBoxes_) w->detach();
+    for (const auto& w : textBoxes_) w->detach();
     for (auto* w : options_) w->detach();
     for (auto* w : pictureWidgets_) w->detach();
-    textBoxes_.clear();
     options_.clear();
-    boxesSynced_.clear();
     picturesSynced_.clear();
     optionsSynced_.clear();
     pictureWidgets_.clear();
@@ -254,29 +257,29 @@ void FormWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     paint(painter, form_, pictures_, event->rect());
     paintFocusRing(painter);
-    for (const TextBoxWidget* box : textBoxes_)  // from the back to the front
+    for (const auto& box : textBoxes_)  // from the back to the front
         if (box->painted() && event->region().intersects(box->geometry())) box->paint(painter);
 }
 
 // From the front: the boxes were made from the back to the front. A disabled
 // box takes no input: its press goes to the window, as past a disabled line edit.
-TextBoxWidget* FormWindow::paintedBoxAt(const QPoint& point, bool takingInput) const {
+TextBoxFace* FormWindow::paintedBoxAt(const QPoint& point, bool takingInput) const {
     for (auto it = textBoxes_.rbegin(); it != textBoxes_.rend(); ++it)
         if ((*it)->painted() && (*it)->geometry().contains(point))
-            return takingInput && !(*it)->isEnabled() ? nullptr : *it;
+            return takingInput && !(*it)->enabled() ? nullptr : it->get();
     return nullptr;
 }
 
-void FormWindow::sendToBox(TextBoxWidget* box, QMouseEvent* event) {
-    QMouseEvent there(event->type(), event->position() - box->pos(), event->scenePosition(),
+void FormWindow::sendToBox(TextBoxFace* box, QMouseEvent* event) {
+    QMouseEvent there(event->type(), event->position() - box->geometry().topLeft(), event->scenePosition(),
                       event->globalPosition(), event->button(), event->buttons(), event->modifiers(),
                       event->pointingDevice());
     there.setTimestamp(event->timestamp());
-    QCoreApplication::sendEvent(box, &there);
+    box->input(&there);
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* event) {
-    if (TextBoxWidget* box = attached_ ? paintedBoxAt(event->position().toPoint(), true) : nullptr) {
+    if (TextBoxFace* box = attached_ ? paintedBoxAt(event->position().toPoint(), true) : nullptr) {
         pressedBox_ = box;
         sendToBox(box, event);
         return;
@@ -285,7 +288,7 @@ void FormWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
-    if (TextBoxWidget* box = pressedBox_) {
+    if (TextBoxFace* box = pressedBox_) {
         if (event->buttons() == Qt::NoButton) pressedBox_ = nullptr;
         if (attached_) sendToBox(box, event);
         return;
@@ -317,9 +320,9 @@ void FormWindow::leaveEvent(QEvent*) {
 // Assistive technology hears of the painted boxes as of the widgets shown with the window.
 void FormWindow::showEvent(QShowEvent*) {
     if (!attached_ || !QAccessible::isActive()) return;
-    for (TextBoxWidget* box : textBoxes_)
-        if (box->showing()) {
-            QAccessibleEvent shown(box, QAccessible::ObjectShow);
+    for (const auto& box : textBoxes_)
+        if (box->showing() && box->standInIfMade()) {
+            QAccessibleEvent shown(box->standInIfMade(), QAccessible::ObjectShow);
             QAccessible::updateAccessibility(&shown);
         }
 }

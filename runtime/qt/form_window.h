@@ -11,6 +11,7 @@
 // use a ring marks the focused control.
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "runtime/qt/form_commands.h"
@@ -20,6 +21,7 @@
 #include "runtime/qt/option_widget.h"
 #include "runtime/qt/picture_widget.h"
 #include "runtime/qt/picture_cache.h"
+#include "runtime/qt/text_box_face.h"
 #include "runtime/qt/text_box_widget.h"
 
 namespace kestrav::qt {
@@ -51,8 +53,10 @@ public:
     void detach();
     // Adds the commands' shortcuts and context-menu entries to this window.
     void addCommands(const std::vector<FormCommand>& commands);
-    // The widget that stands for a control, if any.
+    // The widget that stands for a control, if any (a painted box's stand-in is made now).
     QWidget* widgetFor(const Control* control) const;
+    // Makes the stand-ins of the painted boxes, for assistive technology to find among the window's widgets.
+    void makeStandIns();
     // Whether a control shows in this window through a widget or as a painted box.
     bool shows(const Control* control) const;
 
@@ -75,20 +79,20 @@ private:
     void sendMouse(bool press, QMouseEvent* event);
     QRect ringArea(const QWidget* widget) const;
     // The front-most painted box at a point; one that takes input only, if asked.
-    TextBoxWidget* paintedBoxAt(const QPoint& point, bool takingInput) const;
+    TextBoxFace* paintedBoxAt(const QPoint& point, bool takingInput) const;
     // Passes a mouse event at a window point on to a painted box, as to a widget there.
-    void sendToBox(TextBoxWidget* box, QMouseEvent* event);
+    void sendToBox(TextBoxFace* box, QMouseEvent* event);
     void paintFocusRing(QPainter& painter);
 
     Form& form_;
     const PictureCache& pictures_;
     InputSink& sink_;
     bool attached_ = true;
-    std::vector<TextBoxWidget*> textBoxes_;
+    std::vector<std::unique_ptr<TextBoxFace>> textBoxes_;  // kept until the window goes: its stand-ins point to them
     std::vector<OptionWidget*> options_;
     std::vector<PictureWidget*> pictureWidgets_;
     bool ringShown_ = false;
-    TextBoxWidget* pressedBox_ = nullptr;  // took the press under way: its moves and release follow
+    TextBoxFace* pressedBox_ = nullptr;  // took the press under way: its moves and release follow
     bool overBox_ = false;                 // the pointer shows the text cursor
     // The change counts (Control::changeCount, Form::changeCount) at the last sync.
     std::vector<std::uint64_t> boxesSynced_, optionsSynced_, picturesSynced_;

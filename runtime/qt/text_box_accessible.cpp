@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 
 #include "runtime/core/accessibility.h"
+#include "runtime/qt/text_box_face.h"
 #include "runtime/qt/text_box_widget.h"
 #include "runtime/qt/text_conversion.h"
 
@@ -24,7 +25,7 @@ public:
     }
 
     QString text(QAccessible::Text t) const override {
-        const TextBox* box = face_->box();
+        const TextBox* box = face_->face().box();
         if (t == QAccessible::Name && box) return toQString(spokenName(*box));
         if (t == QAccessible::Value) return face_->text();
         return QAccessibleWidget::text(t);
@@ -37,7 +38,7 @@ public:
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         s.invisible = !face_->showing();
-        const TextBox* box = face_->box();
+        const TextBox* box = face_->face().box();
         if (box && box->Locked)
             s.readOnly = true;
         else
@@ -51,7 +52,7 @@ public:
             QAccessibleWidget::doAction(action);
             return;
         }
-        if (TextBoxEditor* editor = face_->editor()) editor->setFocus(Qt::OtherFocusReason);
+        if (TextBoxEditor* editor = face_->face().editor()) editor->setFocus(Qt::OtherFocusReason);
     }
 
     // The text interface: the whole painted text, no selection, the cursor at the start.
