@@ -84,6 +84,101 @@ void drawLine(QPainter& p, const Line& line) {
     p.drawLine(QPoint(toPixels(line.X1), toPixels(line.Y1)), QPoint(toPixels(line.X2), toPixels(line.Y2)));
 }
 
+// What a shape or a line looks like wherever it lies: equal ones draw the same pixels.
+struct Look {
+    ControlKind kind;
+    int width, height;  // pixels: a shape's size, a line's run from its first end
+    int shapeKind, borderWidth, backStyle, fillStyle;
+    Colour borderColour, backColour, fillColour;
+    bool operator==(const Look&) const = default;
+};
+
+Look lookOf(const Control& c) {
+    if (c.kind() == ControlKind::Shape) {
+        const auto& s = static_cast<const Shape&>(c);
+        const QRect area = toPixels(s.bounds());
+        return {c.kind(), area.width(), area.height(), s.ShapeKind, s.BorderWidth, s.BackStyle,
+                s.FillStyle, s.BorderColor, s.BackColor, s.FillColor};
+    }
+    const auto& l = static_cast<const Line&>(c);
+    return {c.kind(), toPixels(l.X2) - toPixels(l.X1), toPixels(l.Y2) - toPixels(l.Y1), 0, l.BorderWidth, 0, 0,
+            l.BorderColor, 0, 0};
+}
+
+// Where a shape or a line draws, with room around it for its widest pen.
+QRect reach(const Control& c) {
+    if (c.kind() == ControlKind::Shape) {
+        const auto& s = static_cast<const Shape&>(c);
+        const int m = std::max(s.BorderWidth, 1) + 2;
+        return toPixels(s.bounds()).adjusted(-m, -m, m, m);
+    }
+    const auto& l = static_cast<const Line&>(c);
+    const int m = std::max(l.BorderWidth, 1) + 2;
+    return QRect(QPoint(toPixels(l.X1), toPixels(l.Y1)), QPoint(toPixels(l.X2), toPixels(l.Y2)))
+        .normalized()
+        .adjusted(-m, -m, m, m);
+}
+
+void drawShapeOrLine(QPainter& p, const Control& c) {
+    if (c.kind() == ControlKind::Shape)
+        drawShape(p, static_cast<const Shape&>(c));
+    else
+        drawLine(p, static_cast<const Line&>(c));
+}
+
+// Shapes and lines that look alike (the diagram screen's ten points, its six
+// ticks) are drawn once per paint into a small picture, which is copied to
+// each place: stroking an outline costs many times more than copying its
+// pixels. Aliased drawing in opaque colours (every colour here is) at
+// whole-pixel offsets gives the same pixels either way; a look that shows once
+// is drawn in place.
+class Stamps {
+public:
+    explicit Stamps(const QPainter& painter) : hints_(painter.renderHints()) {}
+
+    void count(const Control& c) {
+        const Look look = lookOf(c);
+        for (Stamp& s : stamps_)
+            if (s.look == look) {
+                ++s.uses;
+                return;
+            }
+        stamps_.push_back({look, 1, {}});
+    }
+
+    void draw(QPainter& p, const Control& c) {
+        Stamp* stamp = find(lookOf(c));
+        const QRect at = reach(c);
+        if (!stamp || stamp->uses < 2) {
+            drawShapeOrLine(p, c);
+            return;
+        }
+        if (stamp->image.isNull()) {
+            stamp->image = QImage(at.size(), QImage::Format_ARGB32_Premultiplied);
+            stamp->image.fill(Qt::transparent);
+            QPainter onStamp(&stamp->image);
+            onStamp.setRenderHints(hints_);
+            onStamp.translate(-at.topLeft());
+            drawShapeOrLine(onStamp, c);
+        }
+        p.drawImage(at.topLeft(), stamp->image);
+    }
+
+private:
+    struct Stamp {
+        Look look;
+        int uses;
+        QImage image;
+    };
+    Stamp* find(const Look& look) {
+        for (Stamp& s : stamps_)
+            if (s.look == look) return &s;
+        return nullptr;
+    }
+    QPainter::RenderHints hints_;
+    std::vector<Stamp> stamps_;
+};
+
 }  // namespace
 
 void paint(QPainter& painter, const Form& form, const PictureCache& pictures, std::optional<QRect> area) {
@@ -110,13 +205,17 @@ void paint(QPainter& painter, const Form& form, const PictureCache& pictures, st
         if (background) painter.drawImage(QPoint(0, 0), *background);
     }
 
+    Stamps stamps(painter);
+    for (std::size_t i = back; i-- > 0;)
+        if (const Control& c = *controls[i]; c.Visible && (c.kind() == ControlKind::Shape || c.kind() == ControlKind::Line))
+            stamps.count(c);
     for (std::size_t i = back; i-- > 0;) {
         const Control& c = *controls[i];
         if (!c.Visible) continue;
         switch (c.kind()) {
         case ControlKind::Image: drawImageControl(painter, static_cast<const Image&>(c), pictures); break;
-        case ControlKind::Shape: drawShape(painter, static_cast<const Shape&>(c)); break;
-        case ControlKind::Line: drawLine(painter, static_cast<const Line&>(c)); break;
+        case ControlKind::Shape:
+        case ControlKind::Line: stamps.draw(painter, c); break;
         default: break;  // text boxes and option buttons are widgets; timers are never drawn
         }
     }

@@ -1,6 +1,7 @@
 // The painted layer of a form, drawn into an image: frames, order, visibility,
 // shapes, lines and colours.
 #include <QImage>
+#include <functional>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -147,6 +148,54 @@ TEST_F(PaintTest, LinesAreDrawnInTheirWidthAboveThePicturesBehind) {
     EXPECT_EQ(at(image, 115, 44), Green);
     EXPECT_EQ(at(image, 120, 80), Black);
     EXPECT_EQ(at(image, 120, 82), White);
+}
+
+// Shapes and lines that look alike are drawn once and copied to each place:
+// each must show exactly the pixels it shows when drawn on its own.
+TEST_F(PaintTest, ShapesAndLinesThatLookAlikeShowWhatEachShowsAlone) {
+    struct Case {
+        const char* what;
+        std::function<void(TestForm&, Single dx, Single dy)> add;
+    };
+    auto shape = [](int kind, int width, int back, int fill) {
+        return [=](TestForm& f, Single dx, Single dy) {
+            Shape& s = f.addShape("Shape", {300 + dx, 300 + dy, 150, 255}, kind);
+            s.BorderWidth = width;
+            s.BorderColor = 0x800000;
+            s.BackStyle = back;
+            s.BackColor = 0xC0FFC0;
+            s.FillStyle = fill;
+            s.FillColor = 0xFFC0C0;
+        };
+    };
+    auto line = [](Single x2, Single y2, int width) {
+        return [=](TestForm& f, Single dx, Single dy) { f.addLine("Line", 300 + dx, 300 + dy, x2 + dx, y2 + dy, width); };
+    };
+    const Case cases[] = {
+        {"circle, thin outline", shape(3, 1, 0, 1)},
+        {"circle, the diagram's point", shape(3, 2, 0, 1)},
+        {"circle, filled, thick outline", shape(3, 3, 0, 0)},
+        {"rounded rectangle, back and fill", shape(4, 4, 1, 0)},
+        {"level line, round ends", line(420, 300, 4)},
+        {"upright line", line(300, 900, 1)},
+        {"slanting line", line(1200, 700, 2)},
+        {"slanting line, round ends", line(1000, 420, 3)},
+    };
+    const Single dx = 1215, dy = 615;  // 81 and 41 pixels
+    for (const Case& c : cases) {
+        Application both, first, second;
+        const Form& alike = showTestForm(both, [&](TestForm& f) {
+            c.add(f, 0, 0);
+            c.add(f, dx, dy);
+        });
+        const Form& alone = showTestForm(first, [&](TestForm& f) { c.add(f, 0, 0); });
+        const Form& moved = showTestForm(second, [&](TestForm& f) { c.add(f, dx, dy); });
+        const QImage together = render(alike, pictures), one = render(alone, pictures), other = render(moved, pictures);
+        const QRect near(10, 10, 70, 40);
+        EXPECT_EQ(together.copy(near), one.copy(near)) << c.what;
+        EXPECT_EQ(together.copy(near.translated(81, 41)), other.copy(near.translated(81, 41))) << c.what;
+        EXPECT_NE(one.copy(near), solid(70, 40, White)) << c.what << ": something is drawn";
+    }
 }
 
 TEST(Colours, ValuesAreBlueGreenRedAndSystemColoursAreClassic) {
