@@ -35,6 +35,7 @@ void Application::start(std::string_view startForm) {
 
 void Application::Show(Form& form) {
     if (ended_ || error_) return;
+    noteChange();
     if (!form.loaded()) {
         form.load();
         loaded_.push_back(&form);
@@ -50,6 +51,7 @@ void Application::Show(Form& form) {
 
 void Application::Unload(Form& form) {
     if (!form.loaded()) return;
+    noteChange();
     for (Timer* t : form.timers()) scheduler_.disarm(*t);
     forgetControlsOf(form);
     std::erase(loaded_, &form);

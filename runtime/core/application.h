@@ -8,6 +8,7 @@
 // reported once and ends the application; after the outermost dispatch the
 // controls of forms unloaded meanwhile are freed and, when no form is left
 // loaded, the application ends. The binding then repaints the changed areas.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -74,6 +75,12 @@ public:
 
     // Time. advance() steps virtual time, delivering due ticks in order; runDue()
     // delivers what is due at a real time once each.
+    // Counts what a binding must show: every change of a form (its controls'
+    // properties, an area to repaint) and every form loaded, shown or
+    // unloaded. A binding that saw the same count has nothing to bring up to date.
+    std::uint64_t changeCount() const { return changes_; }
+    void noteChange() { ++changes_; }
+
     Millis now() const { return now_; }
     void advance(Millis ms);
     void runDue(Millis now);
@@ -130,6 +137,7 @@ private:
     Scheduler scheduler_;
     Millis now_ = 0;
     int dispatchDepth_ = 0;
+    std::uint64_t changes_ = 0;
     bool started_ = false;
     bool ended_ = false;
     std::optional<RuntimeError> error_;

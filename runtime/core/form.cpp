@@ -112,8 +112,14 @@ std::vector<std::string> Form::memberNames() const {
 
 std::vector<Rect> Form::takeDirty() { return std::exchange(dirty_, {}); }
 
+void Form::noteChange() {
+    ++changes_;
+    app_.noteChange();
+}
+
 void Form::markDirty(const Rect& area) {
     if (!loaded_ || area.empty()) return;
+    app_.noteChange();
     if (std::any_of(dirty_.begin(), dirty_.end(), [&](const Rect& d) { return d.contains(area); })) return;
     std::erase_if(dirty_, [&](const Rect& d) { return area.contains(d); });
     dirty_.push_back(area);

@@ -82,7 +82,7 @@ public:
     // Counts the real changes of its controls' properties, so that a binding
     // can tell, by comparing two counts, that nothing of the form has changed.
     std::uint64_t changeCount() const { return changes_; }
-    void noteChange() { ++changes_; }
+    void noteChange();
 
 protected:
     // Creates the controls with their design values, front to back, and

@@ -56,7 +56,12 @@ void QtBinding::deliver(const std::function<void()>& event) {
 }
 
 void QtBinding::refresh(FormWindow::Sync sync) {
-    for (auto& [form, window] : windows_) window->refresh(sync);
+    // Most ticks change nothing a window shows (a poll finds the same answer):
+    // then no window is looked at.
+    if (sync == FormWindow::Sync::Always || app_.changeCount() != synced_) {
+        synced_ = app_.changeCount();
+        for (auto& [form, window] : windows_) window->refresh(sync);
+    }
     applyFocusAndSpeech();
     arm();
 }

@@ -62,6 +62,7 @@ private:
     Application& app_;
     PictureCache pictures_;
     std::map<const Form*, FormWindow*> windows_;
+    std::uint64_t synced_ = 0;  // the application's change count at the last refresh
     std::map<std::string, std::vector<FormCommand>, std::less<>> commands_;
     QElapsedTimer clock_;
     QTimer timer_;
