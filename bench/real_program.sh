@@ -4,7 +4,9 @@
 # reference run beside it at the same time, and its peak memory at the diagram
 # screen against a bare Qt window holding the same pictures. Prints one
 # "figure:" line each, with its ratio against its limit; the CPU shares of one
-# core and the areas repainted follow as information.
+# core and the areas repainted follow as information. The program is run to
+# the first row three times (RUNS), and each CPU figure is the run whose ratio
+# is the median: one run's ratio moves by a fifth with what else the machine does.
 #   real_program.sh KESTRAV BARE_WINDOW REPAINT_REFERENCE ASSETS_DIR OUTPUT_DIR
 set -uo pipefail
 
@@ -14,6 +16,7 @@ REFERENCE=$3
 ASSETS=$4
 OUT=$5
 NUMBER=1200
+RUNS=${KESTRAV_BENCH_RUNS:-3}
 display_tests=$(cd "$(dirname "$0")/../tests/display" && pwd)
 
 mkdir -p "$OUT"
@@ -67,10 +70,23 @@ cpu_against_reference() {
     local program reference
     program=$(awk -v a="$p0" -v b="$p1" -v t0="$s0" -v t1="$s1" 'BEGIN { printf "%.3f", (b - a) / 1e7 / (t1 - t0) }')
     reference=$(awk -v a="$r0" -v b="$r1" -v t0="$s0" -v t1="$s1" 'BEGIN { printf "%.3f", (b - a) / 1e7 / (t1 - t0) }')
+    # One line per run: ratio, the program's share, the reference's, the stated goal.
+    echo "$(awk -v p="$program" -v r="$reference" 'BEGIN { printf "%.4f", p / r }') $program $reference $note" \
+        >>"$OUT/$name.runs"
+    sed -n 's/^window /  (information) areas the program repainted, window /p' "$OUT/reference.out" \
+        >"$OUT/$name.areas"
+}
+
+# report_cpu NAME: the run whose ratio is the median, against 1.3 x its
+# reference; the areas repainted are the last run's.
+report_cpu() {
+    local name=$1 ratio program reference note
+    read -r ratio program reference note < <(sort -n "$OUT/$name.runs" | awk '{ l[NR] = $0 } END { print l[int((NR + 1) / 2)] }')
     report "$name" "$program" "%" "$(awk -v r="$reference" 'BEGIN { print 1.3 * r }')" \
-        "1.3 x the reference beside it, $reference %"
-    echo "  (information) $name: $program % of one core (the stated goal: $note), reference $reference %"
-    sed -n 's/^window /  (information) areas the program repainted, window /p' "$OUT/reference.out"
+        "1.3 x the reference beside it, $reference %; the median of $(wc -l <"$OUT/$name.runs") runs"
+    echo "  (information) $name: $program % of one core (the stated goal: $note), reference $reference %;" \
+        "the program against the reference in each run: $(awk '{ printf "%s%.2f", (NR > 1 ? ", " : ""), $1 }' "$OUT/$name.runs")"
+    cat "$OUT/$name.areas"
 }
 
 # report NAME VALUE UNIT LIMIT NOTE: the line kestrav-bench prints, for a figure kept at most LIMIT.
@@ -82,36 +98,59 @@ report() {
 
 eval "$(awk -v number="$NUMBER" -f "$display_tests/answers.awk")"
 start_display
-start_kestrav "$KESTRAV" "$OUT/kestrav.log"
+title="CPU on the title screen, 20 s"
+first_row="CPU during the first row's sequences"
+rm -f "$OUT"/*.runs "$OUT"/*.areas
 
-form1=$(wait_new_window Form1 "" 10 768x576) || exit 1
-wait_picture "$form1" 360 480 Form1_Image3 5 "the title screen's number prompt"
-sleep 2
-# Its timers: the number's poll (200 ms) and the animation (500 ms).
-cpu_against_reference "CPU on the title screen, 20 s" 20 200,500 "1 %"
+# The program from its start to the first row's sequences, with both CPU
+# figures taken on the way; the last run goes on to the diagram.
+to_first_row() {
+    start_kestrav "$KESTRAV" "$OUT/kestrav.log"
+    form1=$(wait_new_window Form1 "" 10 768x576) || exit 1
+    wait_picture "$form1" 360 480 Form1_Image3 5 "the title screen's number prompt"
+    sleep 2
+    # Its timers: the number's poll (200 ms) and the animation (500 ms).
+    cpu_against_reference "$title" 20 200,500 "1 %"
 
-type_into "$form1" 610 502 "$NUMBER"
-form4=$(wait_new_window Form4 "" 5 923x690) || exit 1
-wait_picture "$form4" 768 520 Form4_Image8 3 "the word yes beside the round button"
-click "$form4" 760 532
+    type_into "$form1" 610 502 "$NUMBER"
+    form4=$(wait_new_window Form4 "" 5 923x690) || exit 1
+    wait_picture "$form4" 768 520 Form4_Image8 3 "the word yes beside the round button"
+    click "$form4" 760 532
 
-form5=$(wait_new_window Form2 "" 5 912x663) || exit 1
-wait_window_gone "$form4" 3
-answer_data_screen "$form5"
-data_windows=$(windows_named Form2 | tr '\n' ' ')
-click "$form5" 839 625
+    form5=$(wait_new_window Form2 "" 5 912x663) || exit 1
+    wait_window_gone "$form4" 3
+    answer_data_screen "$form5"
+    data_windows=$(windows_named Form2 | tr '\n' ' ')
+    click "$form5" 839 625
 
-form7=$(wait_new_window Form2 "$data_windows" 5 912x663) || exit 1
+    form7=$(wait_new_window Form2 "$data_windows" 5 912x663) || exit 1
+    wait_picture "$form7" 16 192 Form7_Image4 3 "row 1's button"
+    click "$form7" 60 204
+    # The first row's sequences run for 19.5 s; the share is taken over 16 s
+    # of them, after the reference's start. The timers: the data screen's
+    # poll (50 ms) and blink (500 ms), the title's animation (500 ms), the
+    # measurement screen's poll (200 ms) and its sequence (500 ms).
+    cpu_against_reference "$first_row" 16 50,500,500,200,500 "3 %"
+}
+
+for run in $(seq "$RUNS"); do
+    to_first_row
+    [ "$run" -eq "$RUNS" ] && break
+    kill "$KESTRAV_PID" 2>/dev/null
+    wait "$KESTRAV_PID" 2>/dev/null
+    for _ in $(seq 50); do
+        [ -z "$(xdotool search --name '^Form' 2>/dev/null)" ] && break
+        sleep 0.1
+    done
+done
+report_cpu "$title"
+report_cpu "$first_row"
+
 for row in $(seq 0 9); do
     y=$((192 + 32 * row))
-    wait_picture "$form7" 16 "$y" "Form7_Image$((4 + row))" 3 "row $((row + 1))'s button"
-    click "$form7" 60 $((y + 12))
-    if [ "$row" -eq 0 ]; then
-        # The first row's sequences run for 19.5 s; the share is taken over 16 s
-        # of them, after the reference's start. The timers: the data screen's
-        # poll (50 ms) and blink (500 ms), the title's animation (500 ms), the
-        # measurement screen's poll (200 ms) and its sequence (500 ms).
-        cpu_against_reference "CPU during the first row's sequences" 16 50,500,500,200,500 "3 %"
+    if [ "$row" -gt 0 ]; then
+        wait_picture "$form7" 16 "$y" "Form7_Image$((4 + row))" 3 "row $((row + 1))'s button"
+        click "$form7" 60 $((y + 12))
     fi
     wait_picture "$form7" 376 "$y" Form7_Image27 25 "row $((row + 1))'s check picture after the sequences"
     type_into "$form7" 328 $((y + 9)) "${elongations[row]}"
