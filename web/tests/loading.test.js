@@ -8,7 +8,7 @@ import { siteAndBrowser } from './support/suite.js';
 
 const shared = siteAndBrowser();
 
-test('the title screen\'s pictures are asked for before the module builds it, once each, at the screen\'s density', async () => {
+test('the title screen\'s pictures and faces are asked for before the module builds it, once each, pictures at the screen\'s density', async () => {
   for (const scale of [1, 2]) {
     // Without the service worker, whose offline copy asks for every file again.
     const context = await shared.browser.newContext({ deviceScaleFactor: scale, serviceWorkers: 'block' });
@@ -22,18 +22,33 @@ test('the title screen\'s pictures are asked for before the module builds it, on
         }).observe(document, { childList: true, subtree: true });
       });
       const asked = [];
-      page.on('request', (request) => { if (request.url().includes('/pictures/')) asked.push(request.url()); });
+      const faces = [];
+      page.on('request', (request) => {
+        if (request.url().includes('/pictures/')) asked.push(request.url());
+        if (request.url().includes('/fonts/')) faces.push(request.url());
+      });
       await page.goto(shared.server.url);
       await page.waitForSelector('[data-form="Form1"]');
-      const { shown, preloaded, started, builtAt } = await page.evaluate(async () => {
+      const { shown, preloaded, started, builtAt, used, preloadedFaces } = await page.evaluate(async () => {
         const imgs = [...document.querySelectorAll('[data-form="Form1"] img')];
         await Promise.all(imgs.map((img) => img.decode()));
+        await document.fonts.ready;
+        // The files of the faces the screen drew with, from the style sheet's rules.
+        const key = (family, weight, style) => `${family.replace(/"/g, '')} ${weight} ${style}`;
+        const files = new Map([...document.styleSheets].flatMap((sheet) => [...sheet.cssRules])
+          .filter((rule) => rule instanceof CSSFontFaceRule)
+          .map((rule) => [key(rule.style.getPropertyValue('font-family'), rule.style.getPropertyValue('font-weight'),
+            rule.style.getPropertyValue('font-style') || 'normal'), new URL(rule.style.getPropertyValue('src').match(/url\("?([^")]+)/)[1], rule.parentStyleSheet.href).href]));
+        const used = [...document.fonts].filter((face) => face.status === 'loaded')
+          .map((face) => files.get(key(face.family, face.weight === 'bold' ? '700' : face.weight, face.style)));
         const pictures = performance.getEntriesByType('resource').filter((e) => e.name.includes('/pictures/'));
         return {
           shown: imgs.map((img) => img.currentSrc),
           preloaded: [...document.querySelectorAll('link[rel="preload"][as="image"]')].map((link) => link.href),
           started: Math.max(...pictures.map((e) => e.startTime)),
           builtAt: window.titleBuiltAt,
+          used,
+          preloadedFaces: [...document.querySelectorAll('link[rel="preload"][as="font"]')].map((link) => link.href),
         };
       });
       const name = (url) => url.replace('/pictures/2x/', '/pictures/');
@@ -44,6 +59,8 @@ test('the title screen\'s pictures are asked for before the module builds it, on
       }
       assert.equal(asked.length, shown.length, `nothing but the shown pictures:\n${asked.join('\n')}`);
       assert.ok(started < builtAt, `every picture was asked for (by ${started} ms) before the screen was built (${builtAt} ms)`);
+      assert.deepEqual(new Set(preloadedFaces), new Set(used), 'the preloaded faces are those the screen draws with');
+      assert.deepEqual(faces.sort(), [...used].sort(), 'each face asked for once, and no other');
     } finally {
       await context.close();
     }
