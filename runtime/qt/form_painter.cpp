@@ -205,17 +205,24 @@ void paint(QPainter& painter, const Form& form, const PictureCache& pictures, st
         if (background) painter.drawImage(QPoint(0, 0), *background);
     }
 
+    // Shapes and lines count and draw only where they reach into the painted
+    // area: a frame of an animation must not stamp the lines elsewhere.
+    const auto drawnHere = [&](const Control& c) {
+        return c.Visible && (c.kind() == ControlKind::Shape || c.kind() == ControlKind::Line) &&
+               reach(c).intersects(painted);
+    };
     Stamps stamps(painter);
     for (std::size_t i = back; i-- > 0;)
-        if (const Control& c = *controls[i]; c.Visible && (c.kind() == ControlKind::Shape || c.kind() == ControlKind::Line))
-            stamps.count(c);
+        if (drawnHere(*controls[i])) stamps.count(*controls[i]);
     for (std::size_t i = back; i-- > 0;) {
         const Control& c = *controls[i];
         if (!c.Visible) continue;
         switch (c.kind()) {
         case ControlKind::Image: drawImageControl(painter, static_cast<const Image&>(c), pictures); break;
         case ControlKind::Shape:
-        case ControlKind::Line: stamps.draw(painter, c); break;
+        case ControlKind::Line:
+            if (drawnHere(c)) stamps.draw(painter, c);
+            break;
         default: break;  // text boxes and option buttons are widgets; timers are never drawn
         }
     }
