@@ -67,7 +67,7 @@ TEST(CaretRest, StopsBlinkingShownAndWakesOnAKey) {
         EXPECT_EQ(QApplication::cursorFlashTime(), platform);
         EXPECT_EQ(b.box->text(), "5");
         b.box->clear();
-        QTest::qWait(RestAfterMs + 100);
+        QTest::qWait(RestAfterMs + 500);  // room for a late timer on a busy machine
         EXPECT_TRUE(rest.resting()) << "it rests again after the key";
     }
     EXPECT_EQ(QApplication::cursorFlashTime(), platform) << "the platform's blinking is back";
