@@ -73,14 +73,14 @@ public:
 
     RegionalSettings regional;
 
-    // Time. advance() steps virtual time, delivering due ticks in order; runDue()
-    // delivers what is due at a real time once each.
     // Counts what a binding must show: every change of a form (its controls'
     // properties, an area to repaint) and every form loaded, shown or
     // unloaded. A binding that saw the same count has nothing to bring up to date.
     std::uint64_t changeCount() const { return changes_; }
     void noteChange() { ++changes_; }
 
+    // Time. advance() steps virtual time, delivering due ticks in order; runDue()
+    // delivers what is due at a real time once each.
     Millis now() const { return now_; }
     void advance(Millis ms);
     void runDue(Millis now);
