@@ -14,6 +14,9 @@ TextBoxEditor::TextBoxEditor(TextBox& box, InputSink& sink, const TextBoxLook& l
                              QWidget* parent)
     : QLineEdit(parent), box_(&box), sink_(sink), look_(look) {
     setFrame(false);
+    // It fills its whole area (paintEvent): a caret's blink repaints the box
+    // alone, not the window's layers under it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setContextMenuPolicy(Qt::NoContextMenu);
     setAccessibleName(toQString(spokenName(box)));
     // A locked box is read, selected and copied, never changed by a key.
@@ -69,6 +72,7 @@ void TextBoxEditor::paintEvent(QPaintEvent* event) {
         look_.paintBackground(p, rect());
     }
     QLineEdit::paintEvent(event);
+    if (!look_.hasFrame()) return;
     QPainter p(this);
     look_.paintFrame(p, rect());
 }

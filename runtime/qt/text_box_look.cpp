@@ -24,7 +24,7 @@ QMargins TextBoxLook::textMargins() const {
 void TextBoxLook::paintBackground(QPainter& painter, const QRect& area) const { painter.fillRect(area, back); }
 
 void TextBoxLook::paintFrame(QPainter& painter, const QRect& area) const {
-    if (borderStyle != 1) return;
+    if (!hasFrame()) return;
     auto frame = [&](int inset, const QColor& topLeft, const QColor& bottomRight) {
         const QRect f = area.adjusted(inset, inset, -inset, -inset);
         painter.fillRect(f.left(), f.top(), f.width(), 1, topLeft);

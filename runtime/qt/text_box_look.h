@@ -23,6 +23,7 @@ struct TextBoxLook {
     // The background under everything; then, after the text, the frame.
     void paintBackground(QPainter& painter, const QRect& area) const;
     void paintFrame(QPainter& painter, const QRect& area) const;
+    bool hasFrame() const { return borderStyle == 1; }
 
     QColor back;
     QColor fore;
