@@ -529,7 +529,8 @@
   // The start screen's pictures, preloaded by the page's links, are decoded as
   // they arrive, while the module compiles: its <img> elements then find them
   // ready. Each is asked for the way those elements ask, at the screen's
-  // density. The page's scripts run once it is parsed (defer): the links are there.
+  // density. The page's scripts run once it is parsed (they end its body): the
+  // links are there.
   const early = [];
   const decoded = [];
   for (const link of document.querySelectorAll('link[rel="preload"][as="image"]')) {

@@ -35,8 +35,11 @@ function sizes() {
       kinds[kind] += sent;
     }
   })(siteDir);
+  // The module's script is written into the page (data-from="kestrav.js").
+  const glue = fs.readFileSync(path.join(siteDir, 'index.html'), 'utf8')
+    .match(/<script data-from="kestrav\.js">\n([\s\S]*?)<\/script>/)[1];
   const wasm = zlib.gzipSync(fs.readFileSync(path.join(siteDir, 'kestrav.wasm')), { level: 9 }).length
-    + zlib.gzipSync(fs.readFileSync(path.join(siteDir, 'kestrav.js')), { level: 9 }).length;
+    + zlib.gzipSync(glue, { level: 9 }).length;
   const kB = (n) => `${(n / 1024).toFixed(1)} kB`;
   report('module (kestrav.wasm + kestrav.js), gzip -9', kB(wasm), '300 kB', wasm / (300 * 1024));
   console.log(`site, as sent: code ${kB(kinds.code)}, pictures ${kB(kinds.pictures)}, fonts ${kB(kinds.fonts)}, `

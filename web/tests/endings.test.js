@@ -22,8 +22,13 @@ let faultSite;
 before(async () => {
   browser = await launch();
   site = await serve();
+  // The page with the test module's script written in where the site's module's is.
+  const glue = await readFile(path.join(faults, 'kestrav.js'), 'utf8');
+  const index = (await readFile(path.join(siteDir, 'index.html'), 'utf8'))
+    .replace(/(<script data-from="kestrav\.js">\n)[\s\S]*?(<\/script>)/, (_, open, close) => `${open}${glue}\n${close}`);
+  assert.ok(index.includes(glue), 'the test module\'s script is in its page');
   faultSite = await serve(siteDir, '/kurs/kestrav/', {
-    'kestrav.js': await readFile(path.join(faults, 'kestrav.js')),
+    'index.html': index,
     'kestrav.wasm': await readFile(path.join(faults, 'kestrav.wasm')),
   });
 });

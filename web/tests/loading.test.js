@@ -38,7 +38,8 @@ test('the title screen\'s pictures and faces are asked for before the module bui
         const files = new Map([...document.styleSheets].flatMap((sheet) => [...sheet.cssRules])
           .filter((rule) => rule instanceof CSSFontFaceRule)
           .map((rule) => [key(rule.style.getPropertyValue('font-family'), rule.style.getPropertyValue('font-weight'),
-            rule.style.getPropertyValue('font-style') || 'normal'), new URL(rule.style.getPropertyValue('src').match(/url\("?([^")]+)/)[1], rule.parentStyleSheet.href).href]));
+            rule.style.getPropertyValue('font-style') || 'normal'),
+            new URL(rule.style.getPropertyValue('src').match(/url\("?([^")]+)/)[1], rule.parentStyleSheet.href || document.baseURI).href]));
         const used = [...document.fonts].filter((face) => face.status === 'loaded')
           .map((face) => files.get(key(face.family, face.weight === 'bold' ? '700' : face.weight, face.style)));
         const pictures = performance.getEntriesByType('resource').filter((e) => e.name.includes('/pictures/'));

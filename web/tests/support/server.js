@@ -29,7 +29,7 @@ export function serve(root = siteDir, mount = '/kurs/kestrav/', extra = {}) {
       res.writeHead(404).end();
       return;
     }
-    const name = decodeURIComponent(url.pathname.slice(mount.length));
+    const name = decodeURIComponent(url.pathname.slice(mount.length)) || 'index.html';
     if (name in extra) {
       res.writeHead(200, { 'Content-Type': types[path.extname(name)] || 'text/plain' }).end(extra[name]);
       return;
