@@ -1,6 +1,7 @@
 // How the title screen loads: the page asks for the screen's pictures itself,
 // beside the module, from the list the build takes from the start form's
-// layout; the module's elements then find them in the cache.
+// layout; the module's elements then find them in the cache. The page's own
+// scripts and style sheet are written into it, so nothing else competes.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
@@ -8,7 +9,7 @@ import { siteAndBrowser } from './support/suite.js';
 
 const shared = siteAndBrowser();
 
-test('the title screen\'s pictures and faces are asked for before the module builds it, once each, pictures at the screen\'s density', async () => {
+test('the title screen\'s pictures and faces are asked for before the module builds it, once each, pictures at the screen\'s density, and beside them only the module', async () => {
   for (const scale of [1, 2]) {
     // Without the service worker, whose offline copy asks for every file again.
     const context = await shared.browser.newContext({ deviceScaleFactor: scale, serviceWorkers: 'block' });
@@ -29,7 +30,7 @@ test('the title screen\'s pictures and faces are asked for before the module bui
       });
       await page.goto(shared.server.url);
       await page.waitForSelector('[data-form="Form1"]');
-      const { shown, preloaded, started, builtAt, used, preloadedFaces } = await page.evaluate(async () => {
+      const { shown, preloaded, started, builtAt, used, preloadedFaces, before } = await page.evaluate(async () => {
         const imgs = [...document.querySelectorAll('[data-form="Form1"] img')];
         await Promise.all(imgs.map((img) => img.decode()));
         await document.fonts.ready;
@@ -50,6 +51,9 @@ test('the title screen\'s pictures and faces are asked for before the module bui
           builtAt: window.titleBuiltAt,
           used,
           preloadedFaces: [...document.querySelectorAll('link[rel="preload"][as="font"]')].map((link) => link.href),
+          // What the page asked for, beside itself, before the screen was built.
+          before: performance.getEntriesByType('resource').filter((e) => e.startTime < window.titleBuiltAt)
+            .map((e) => e.name),
         };
       });
       const name = (url) => url.replace('/pictures/2x/', '/pictures/');
@@ -62,6 +66,10 @@ test('the title screen\'s pictures and faces are asked for before the module bui
       assert.ok(started < builtAt, `every picture was asked for (by ${started} ms) before the screen was built (${builtAt} ms)`);
       assert.deepEqual(new Set(preloadedFaces), new Set(used), 'the preloaded faces are those the screen draws with');
       assert.deepEqual(faces.sort(), [...used].sort(), 'each face asked for once, and no other');
+      // The page's own scripts and style sheet are written into it: the pictures
+      // share the browser's few connections to the server only with the module and the faces.
+      assert.deepEqual(before.filter((url) => !url.includes('/pictures/') && !url.includes('/fonts/')),
+        [new URL('kestrav.wasm', shared.server.url).href], 'before the screen, only the module besides pictures and faces');
     } finally {
       await context.close();
     }
