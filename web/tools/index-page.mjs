@@ -2,12 +2,12 @@
 // screen's pictures share the server's few connections with as little as
 // possible (a browser opens six to a server over HTTP/1.1):
 // - the start screen's pictures, as the start-pictures tool lists them from the
-//   start form's layout, become preload links in the head, asked for right
-//   after the module and the start screen's faces instead of once the module
-//   has built the screen (binding.js decodes them meanwhile). Each link offers
-//   the picture's twin for high-density screens as the page's <img> does, so a
-//   screen fetches each file once, at its density, and the element finds it in
-//   the cache;
+//   start form's layout, become preload links in the head, where the template
+//   marks them (before the module's and the faces' links, see there), instead
+//   of being asked for once the module has built the screen (binding.js
+//   decodes them meanwhile). Each link offers the picture's twin for
+//   high-density screens as the page's <img> does, so a screen fetches each
+//   file once, at its density, and the element finds it in the cache;
 // - the page's own style sheet and scripts are written into it, each where the
 //   template links it (a deferred script sits at the end of the body, where it
 //   runs once everything above it is parsed, as it would deferred). Each
