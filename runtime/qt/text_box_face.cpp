@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextLine>
+#include <optional>
 
 #include "runtime/qt/text_box_widget.h"
 #include "runtime/qt/text_conversion.h"
@@ -157,17 +158,19 @@ TextBoxFace::Placement TextBoxFace::placement() const {
 // contents, its frame.
 void TextBoxFace::paint(QPainter& painter) const {
     const QRect& area = geometry_;
-    look_.paintBackground(painter, area);
-    if (!text_.isEmpty()) {  // an empty line edit draws no text either
-        const Placement place = placement();
-        const QRect clip = place.clip.translated(area.topLeft());
+    // An empty line edit draws no text either.
+    const std::optional<Placement> place = text_.isEmpty() ? std::nullopt : std::optional(placement());
+    const QRect clip = place ? place->clip.translated(area.topLeft()) : QRect();
+    const bool framed = look_.paintFramedBackground(painter, area, clip);
+    if (!framed) look_.paintBackground(painter, area);
+    if (place) {
         painter.save();
         painter.setClipRect(clip, Qt::IntersectClip);
         painter.setPen(look_.fore);
-        layout_.draw(&painter, place.origin + area.topLeft(), {}, clip);
+        layout_.draw(&painter, place->origin + area.topLeft(), {}, clip);
         painter.restore();
     }
-    look_.paintFrame(painter, area);
+    if (!framed) look_.paintFrame(painter, area);
 }
 
 // As QAccessibleLineEdit works them out: a character's place from the start

@@ -41,6 +41,16 @@ void TextBoxLook::paintFrame(QPainter& painter, const QRect& area) const {
     }
 }
 
+bool TextBoxLook::paintFramedBackground(QPainter& painter, const QRect& area, const QRect& textArea) const {
+    if (!hasFrame() || appearance != 0) return false;
+    const QRect inside = area.adjusted(1, 1, -1, -1);
+    if (!textArea.isEmpty() && !inside.contains(textArea)) return false;
+    // A box of fifty pays five fills each otherwise: a line costs as much as the area.
+    painter.fillRect(area, Qt::black);
+    painter.fillRect(inside, back);
+    return true;
+}
+
 void placeLikeBox(QWidget& widget, const TextBox& box) {
     const QRect geometry = toPixels(box.bounds());
     if (widget.geometry() != geometry) widget.setGeometry(geometry);

@@ -24,6 +24,11 @@ struct TextBoxLook {
     void paintBackground(QPainter& painter, const QRect& area) const;
     void paintFrame(QPainter& painter, const QRect& area) const;
     bool hasFrame() const { return borderStyle == 1; }
+    // Background and frame in two fills, before the text, where that draws
+    // the same pixels: a one-colour frame, and text kept inside it (`textArea`,
+    // empty when there is no text). Returns false, having drawn nothing,
+    // where the frame must follow the text.
+    bool paintFramedBackground(QPainter& painter, const QRect& area, const QRect& textArea) const;
 
     QColor back;
     QColor fore;
