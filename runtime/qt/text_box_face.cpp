@@ -1,6 +1,7 @@
 #include "runtime/qt/text_box_face.h"
 
 #include <QAccessible>
+#include <algorithm>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -8,7 +9,6 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextLine>
-#include <optional>
 
 #include "runtime/qt/text_box_widget.h"
 #include "runtime/qt/text_conversion.h"
@@ -123,7 +123,13 @@ void TextBoxFace::layOut() const {
     layout_.endLayout();
     ascent_ = qRound(line.ascent());
     const QFontMetrics metrics(font_);
-    lineHeight_ = std::max(metrics.boundingRect(text_).height(), metrics.height());
+    const QRect ink = metrics.boundingRect(text_);  // from the baseline's start
+    lineHeight_ = std::max(ink.height(), metrics.height());
+    // Where the line's glyphs can draw, from the layout's origin, a pixel
+    // wider for rounding: known for left-to-right scripts (before Hebrew) and
+    // no character drawn as a space, where both measures place the same glyphs.
+    const bool leftToRight = std::all_of(text_.begin(), text_.end(), [](QChar c) { return c.unicode() < 0x0590; });
+    inked_ = leftToRight && displayed(text_) == text_ ? ink.translated(0, ascent_).adjusted(-1, -1, 1, 1) : QRect();
 }
 
 // QLineEdit::paintEvent's arithmetic for a line edit without a frame, whose
@@ -158,16 +164,18 @@ TextBoxFace::Placement TextBoxFace::placement() const {
 // contents, its frame.
 void TextBoxFace::paint(QPainter& painter) const {
     const QRect& area = geometry_;
-    // An empty line edit draws no text either.
-    const std::optional<Placement> place = text_.isEmpty() ? std::nullopt : std::optional(placement());
-    const QRect clip = place ? place->clip.translated(area.topLeft()) : QRect();
-    const bool framed = look_.paintFramedBackground(painter, area, clip);
+    const bool hasText = !text_.isEmpty();  // an empty line edit draws no text either
+    const Placement place = hasText ? placement() : Placement{};
+    const QRect clip = hasText ? place.clip.translated(area.topLeft()) : QRect();
+    // The text draws within its clip and, where known, within its glyphs' box.
+    const QRect drawn = hasText && !inked_.isNull() ? clip & inked_.translated(place.origin + area.topLeft()) : clip;
+    const bool framed = look_.paintFramedBackground(painter, area, drawn);
     if (!framed) look_.paintBackground(painter, area);
-    if (place) {
+    if (hasText) {
         painter.save();
         painter.setClipRect(clip, Qt::IntersectClip);
         painter.setPen(look_.fore);
-        layout_.draw(&painter, place->origin + area.topLeft(), {}, clip);
+        layout_.draw(&painter, place.origin + area.topLeft(), {}, clip);
         painter.restore();
     }
     if (!framed) look_.paintFrame(painter, area);

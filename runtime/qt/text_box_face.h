@@ -96,6 +96,7 @@ private:
     mutable bool laidOut_ = false;
     mutable int lineHeight_ = 0;
     mutable int ascent_ = 0;
+    mutable QRect inked_;  // where the glyphs draw, from the layout's origin; null when not known
     TextBoxEditor* editor_ = nullptr;
     TextBoxWidget* standIn_ = nullptr;
 };

@@ -87,6 +87,24 @@ TEST_F(PaintTest, FrontPicturesCoverBackOnesAndHiddenOnesAreNotDrawn) {
     EXPECT_EQ(at(image, 12, 12), Blue);
 }
 
+// The window colour is filled only where no opaque picture covers it.
+TEST_F(PaintTest, TheWindowColourShowsWherePicturesLeaveGaps) {
+    QImage seeThrough(10, 10, QImage::Format_ARGB32_Premultiplied);
+    seeThrough.fill(Qt::transparent);
+    pictures.insert("clear", seeThrough);
+    auto& form = showTestForm(app, [&](TestForm& f) {
+        f.addImage("Wide", {0, 0, 600, 150}, "green");        // 40 x 10 pixels of bounds, a 10 x 10 picture
+        f.addImage("Clear", {0, 300, 150, 150}, "clear");     // covers nothing
+        f.addImage("Missing", {300, 300, 150, 150}, "none");  // no picture
+    });
+    const QImage image = render(form, pictures);
+    EXPECT_EQ(at(image, 5, 5), Green);
+    EXPECT_EQ(at(image, 15, 5), White);  // inside the bounds, past the picture
+    EXPECT_EQ(at(image, 5, 25), White);
+    EXPECT_EQ(at(image, 25, 25), White);
+    EXPECT_EQ(at(image, 42, 2), White);
+}
+
 TEST_F(PaintTest, ShapesPaintBackColourFillAndOutlineInsideTheirBounds) {
     // A circle in 20 x 20 pixels at (30, 30); its centre is (40, 40).
     struct Case {

@@ -49,6 +49,10 @@ TEST(TextBoxFace, PaintsExactlyAsItsLineEdit) {
         {"right, sunken", 1, 1, u"lo= 100 mm"},
         {"wider than the box, centred", 2, 1, u"0123456789 0123456789 0123456789 0123456789"},
         {"empty", 2, 1, u""},
+        // A flat frame is filled before the text unless the text may reach it.
+        {"left, flat", 0, 0, u"12.5"},
+        {"wider than the box, flat", 2, 0, u"0123456789 0123456789 0123456789 0123456789"},
+        {"empty, flat", 2, 0, u""},
     };
     for (const LookCase& c : cases) {
         Session s;
