@@ -10,6 +10,7 @@
 #include <QStyleOptionFrame>
 #include <QTextLine>
 
+#include "runtime/qt/line_ink.h"
 #include "runtime/qt/text_box_widget.h"
 #include "runtime/qt/text_conversion.h"
 #include "runtime/qt/units.h"
@@ -123,13 +124,13 @@ void TextBoxFace::layOut() const {
     layout_.endLayout();
     ascent_ = qRound(line.ascent());
     const QFontMetrics metrics(font_);
-    const QRect ink = metrics.boundingRect(text_);  // from the baseline's start
-    lineHeight_ = std::max(ink.height(), metrics.height());
-    // Where the line's glyphs can draw, from the layout's origin, a pixel
-    // wider for rounding: known for left-to-right scripts (before Hebrew) and
-    // no character drawn as a space, where both measures place the same glyphs.
-    const bool leftToRight = std::all_of(text_.begin(), text_.end(), [](QChar c) { return c.unicode() < 0x0590; });
-    inked_ = leftToRight && displayed(text_) == text_ ? ink.translated(0, ascent_).adjusted(-1, -1, 1, 1) : QRect();
+    // The glyphs' box from the laid-out line where it gives the line edit's
+    // numbers (the characters drawn as spaces are shaped as themselves there);
+    // else measured as the line edit does, without knowing where they draw.
+    const std::optional<LineInk> ink = displayed(text_) == text_ ? inkOf(line, text_) : std::nullopt;
+    lineHeight_ = std::max(ink ? ink->height : metrics.boundingRect(text_).height(), metrics.height());
+    // From the layout's origin, a pixel wider for rounding.
+    inked_ = ink ? ink->area.translated(0, ascent_).adjusted(-1, -1, 1, 1) : QRect();
 }
 
 // QLineEdit::paintEvent's arithmetic for a line edit without a frame, whose
