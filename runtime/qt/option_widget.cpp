@@ -1,7 +1,8 @@
 #include "runtime/qt/option_widget.h"
 
 #include <QKeyEvent>
-#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <algorithm>
 
 #include "runtime/core/application.h"
@@ -43,12 +44,21 @@ void OptionWidget::sync() {
 // The button fills its own background: a child that asks Qt to fill it is
 // cut out of the window's paint region, and painting the window's pictures
 // through a region with holes costs several times a plain rectangle.
-void OptionWidget::paintEvent(QPaintEvent* event) {
-    {
-        QPainter p(this);
-        p.fillRect(rect(), palette().color(backgroundRole()));
-    }
-    QRadioButton::paintEvent(event);
+//
+// Then the button as QRadioButton paints it, but for a caption that lies wholly
+// outside the button (the confirmation's are narrower than their circle and
+// the space after it): nothing of it would show, and laying out and drawing
+// it would be the only text of that screen's first frame. A focused button
+// keeps its caption, which places the focus frame.
+void OptionWidget::paintEvent(QPaintEvent*) {
+    QStylePainter p(this);
+    p.fillRect(rect(), palette().color(backgroundRole()));
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    if (!(option.state & QStyle::State_HasFocus) &&
+        !rect().intersects(style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this)))
+        option.text.clear();
+    p.drawControl(QStyle::CE_RadioButton, option);
 }
 
 // The arrow keys move the selection to the next (or previous) option button of

@@ -197,5 +197,40 @@ TEST_F(WidgetsTest, OptionButtonsSelectByClickAndArrowKeysButNotByFocus) {
     EXPECT_TRUE(wb->isChecked());
 }
 
+// An option button looks like a radio button that fills its background, also
+// where its caption lies past its edge (the confirmation's buttons): a
+// caption that cannot show is not drawn, and nothing else moves.
+TEST_F(WidgetsTest, OptionButtonsLookLikeFilledRadioButtons) {
+    struct Case {
+        const char* what;
+        Single width;
+        bool checked;
+    };
+    for (const Case c : {Case{"narrower than its caption", 255, false}, Case{"narrow, selected", 255, true},
+                         Case{"with its caption", 1200, false}}) {
+        Application caseApp;
+        QtBinding caseBinding{caseApp};
+        OptionButton* option = nullptr;
+        showTestForm(caseApp, [&](TestForm& f) {
+            option = &f.addOptionButton("Option1", {150, 150, c.width, 375});
+            option->Caption = "da";
+            option->BackColor = 0xFFFF80;
+            option->Value = c.checked;
+        });
+        auto* shown = dynamic_cast<QRadioButton*>(caseBinding.windowOf(caseApp.form<TestForm>())->widgetFor(option));
+        ASSERT_NE(shown, nullptr) << c.what;
+        QRadioButton plain(shown->text());
+        plain.setFont(shown->font());
+        plain.setPalette(shown->palette());
+        plain.setAutoFillBackground(true);
+        plain.setChecked(shown->isChecked());
+        plain.resize(shown->size());
+        // A child and a window grab into different formats.
+        EXPECT_EQ(shown->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                  plain.grab().toImage().convertToFormat(QImage::Format_RGB32))
+            << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace kestrav::qt
