@@ -56,9 +56,12 @@ bool Form::canHoldFocus(const Control& control) const {
             inFront = false;
             continue;
         }
-        if (!c->Visible || !c->bounds().contains(x, y)) continue;
-        if (c->kind() == ControlKind::TextBox || c->kind() == ControlKind::OptionButton) return false;
-        if (c->kind() == ControlKind::Image && inFront) return false;
+        // Only what could take the click is looked at: shapes and lines never
+        // do, a picture only from the front.
+        const ControlKind kind = c->kind();
+        const bool takesClicks = kind == ControlKind::TextBox || kind == ControlKind::OptionButton ||
+                                 (kind == ControlKind::Image && inFront);
+        if (takesClicks && c->Visible && c->bounds().contains(x, y)) return false;
     }
     return true;
 }

@@ -19,11 +19,14 @@ QRect pictureArea(const Image& image, const QImage& picture) {
     return {area.topLeft(), QSize(std::min(picture.width(), area.width()), std::min(picture.height(), area.height()))};
 }
 
-void drawImageControl(QPainter& p, const Image& image, const PictureCache& pictures) {
+// A picture control draws only within its bounds (its frame too): one that
+// does not reach into the painted area is not looked at.
+void drawImageControl(QPainter& p, const Image& image, const PictureCache& pictures, const QRect& painted) {
+    const QRect frame = toPixels(image.bounds());
+    if (!frame.intersects(painted)) return;
     if (image.BorderStyle == 1) {
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::black);
-        const QRect frame = toPixels(image.bounds());
         p.drawRect(frame.left(), frame.top(), frame.width(), 1);
         p.drawRect(frame.left(), frame.bottom(), frame.width(), 1);
         p.drawRect(frame.left(), frame.top(), 1, frame.height());
@@ -40,6 +43,7 @@ void drawImageControl(QPainter& p, const Image& image, const PictureCache& pictu
 bool hidesBehind(const Control& c, const PictureCache& pictures, const QRect& area) {
     if (!c.Visible || c.kind() != ControlKind::Image) return false;
     const auto& image = static_cast<const Image&>(c);
+    if (!toPixels(image.bounds()).contains(area)) return false;  // its picture lies within its bounds
     const QImage* picture = pictures.find(image.picture());
     return picture && !picture->hasAlphaChannel() && pictureArea(image, *picture).contains(area);
 }
@@ -218,7 +222,7 @@ void paint(QPainter& painter, const Form& form, const PictureCache& pictures, st
         const Control& c = *controls[i];
         if (!c.Visible) continue;
         switch (c.kind()) {
-        case ControlKind::Image: drawImageControl(painter, static_cast<const Image&>(c), pictures); break;
+        case ControlKind::Image: drawImageControl(painter, static_cast<const Image&>(c), pictures, painted); break;
         case ControlKind::Shape:
         case ControlKind::Line:
             if (drawnHere(c)) stamps.draw(painter, c);

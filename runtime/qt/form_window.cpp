@@ -58,6 +58,7 @@ void FormWindow::createWidgets() {
         else if (c->kind() == ControlKind::Image && c->access.role != AccessRole::Decorative) {
             pictureWidgets_.push_back(new PictureWidget(*static_cast<Image*>(c), sink_, this));
             picturesSynced_.push_back(c->changeCount());
+            if (c->canTakeFocus()) clickablePictures_.push_back(pictureWidgets_.back());
         }
     }
     syncOptionValues();
@@ -207,7 +208,7 @@ void FormWindow::refresh(Sync sync) {
     // stop also depends on what covers it, so those look again at any change.
     syncChanged(pictureWidgets_, picturesSynced_, always, [](const PictureWidget& w) { return w.image(); });
     if (!always && formSynced_ != form_.changeCount())
-        for (auto* w : pictureWidgets_) w->syncFocusStop();
+        for (auto* w : clickablePictures_) w->syncFocusStop();
     formSynced_ = form_.changeCount();
     syncOptionValues();
     // Each changed area as the painter draws it, to the pixel: the union of
@@ -246,6 +247,7 @@ void FormWindow::detach() {
     picturesSynced_.clear();
     optionsSynced_.clear();
     pictureWidgets_.clear();
+    clickablePictures_.clear();
     hide();
     deleteLater();
 }

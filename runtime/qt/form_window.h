@@ -91,6 +91,8 @@ private:
     std::vector<std::unique_ptr<TextBoxFace>> textBoxes_;  // kept until the window goes: its stand-ins point to them
     std::vector<OptionWidget*> options_;
     std::vector<PictureWidget*> pictureWidgets_;
+    // Those whose picture has a Click (set when the form is built): the focus stops.
+    std::vector<PictureWidget*> clickablePictures_;
     bool ringShown_ = false;
     TextBoxFace* pressedBox_ = nullptr;  // took the press under way: its moves and release follow
     bool overBox_ = false;                 // the pointer shows the text cursor

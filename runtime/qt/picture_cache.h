@@ -3,7 +3,7 @@
 // Pictures are embedded as ":/assets/<name>.jpg"; a picture that is missing or
 // does not decode is kept as a null image and simply not drawn.
 #include <QImage>
-#include <map>
+#include <unordered_map>
 #include <string>
 
 namespace kestrav {
@@ -23,7 +23,8 @@ public:
 
 private:
     void decode(const std::string& name);
-    std::map<std::string, QImage, std::less<>> images_;
+    // Looked up at every paint, for each picture in the painted area.
+    std::unordered_map<std::string, QImage> images_;
 };
 
 }  // namespace kestrav::qt
