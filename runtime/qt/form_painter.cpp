@@ -1,5 +1,6 @@
 #include "runtime/qt/form_painter.h"
 
+#include <QRegion>
 #include <algorithm>
 
 #include "runtime/qt/colours.h"
@@ -46,6 +47,25 @@ bool hidesBehind(const Control& c, const PictureCache& pictures, const QRect& ar
     if (!toPixels(image.bounds()).contains(area)) return false;  // its picture lies within its bounds
     const QImage* picture = pictures.find(image.picture());
     return picture && !picture->hasAlphaChannel() && pictureArea(image, *picture).contains(area);
+}
+
+// The window colour, only where neither the background picture nor an opaque
+// picture drawn above it will cover it: a picture a pixel short of the window
+// (the confirmation's) would otherwise cost a fill of the whole window under
+// its copy.
+void fillUncovered(QPainter& p, const QRect& painted, const QImage* background,
+                   const std::vector<Control*>& controls, const PictureCache& pictures) {
+    QRegion uncovered(painted);
+    if (background) uncovered -= QRect(QPoint(0, 0), background->size());
+    for (const Control* c : controls) {
+        if (uncovered.isEmpty()) return;
+        if (!c->Visible || c->kind() != ControlKind::Image) continue;
+        const auto& image = static_cast<const Image&>(*c);
+        if (!toPixels(image.bounds()).intersects(painted)) continue;  // its picture lies within its bounds
+        if (const QImage* picture = pictures.find(image.picture()); picture && !picture->hasAlphaChannel())
+            uncovered -= pictureArea(image, *picture);
+    }
+    for (const QRect& r : uncovered) p.fillRect(r, toQColor(WindowColour));
 }
 
 void drawShape(QPainter& p, const Shape& shape) {
@@ -202,10 +222,8 @@ void paint(QPainter& painter, const Form& form, const PictureCache& pictures, st
             break;
         }
     if (back == controls.size()) {
-        // A background picture that covers the client area hides the window colour.
         const QImage* background = pictures.find(form.backgroundPicture());
-        if (!background || background->width() < client.width() || background->height() < client.height())
-            painter.fillRect(client, toQColor(WindowColour));
+        fillUncovered(painter, painted, background, controls, pictures);
         if (background) painter.drawImage(QPoint(0, 0), *background);
     }
 
