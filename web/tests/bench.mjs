@@ -161,7 +161,11 @@ async function cpuShareWithReference(browser, page, seconds, extra, begin = asyn
     .map((img) => img.decode().catch(() => {}))));
   await reference.waitForTimeout(1000);
 
-  await page.evaluate(() => {
+  // What records the page's changes (an observer of the whole document, each
+  // timer callback wrapped, box values and focus moves caught) costs the page a
+  // little at every change and wake-up: the copy runs the same, so that the
+  // figure is the module's, not the measure's.
+  const instrument = () => {
     const index = new Map([...document.querySelectorAll('*')].map((e, i) => [e, i]));
     const start = performance.now();
     const log = []; // [moment, [[element, kind, name, value]...]]
@@ -218,7 +222,9 @@ async function cpuShareWithReference(browser, page, seconds, extra, begin = asyn
       document.removeEventListener('focusin', focused, true);
       return log.splice(0);
     };
-  });
+  };
+  await page.evaluate(instrument);
+  await reference.evaluate(instrument);
   await reference.evaluate(() => window.benchStart());
   const [pageTime, referenceTime] = await Promise.all([processTime(page), processTime(reference)]);
   // Both pages are called alike every 250 ms: the page for its changes, the copy with them.
@@ -227,7 +233,10 @@ async function cpuShareWithReference(browser, page, seconds, extra, begin = asyn
   const forward = async (entries) => {
     replayed += entries.reduce((n, [, changes]) => n + changes.length, 0);
     wakes += entries.length;
-    await reference.evaluate((c) => window.benchApply(c), entries);
+    await reference.evaluate((c) => {
+      window.benchApply(c);
+      window.benchTake(); // what the copy's own recording logged, dropped
+    }, entries);
   };
   const t0 = Date.now();
   const pageStart = await pageTime();
