@@ -49,9 +49,10 @@ void Control::beforePropertyChange() {
     if (kind_ != ControlKind::Timer && Visible) form_.markDirty(bounds());
 }
 
-void Control::afterPropertyChange() {
+void Control::afterPropertyChange(const void* property) {
     ++changes_;
     form_.noteChange();
+    if (property == &Left || property == &Top || property == &Width || property == &Height) form_.noteMove();
     if (kind_ != ControlKind::Timer && Visible) form_.markDirty(bounds());
     propertyChanged();
 }

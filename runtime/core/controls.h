@@ -76,7 +76,7 @@ public:
     Accessibility access;  // set by the screens; the defaults follow the kind
 
     void beforePropertyChange() override;
-    void afterPropertyChange() override;
+    void afterPropertyChange(const void* property) override;
     void propertyAssigned(const void* property) override;
 
 protected:

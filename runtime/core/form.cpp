@@ -45,25 +45,31 @@ bool Form::canHoldFocus(const Control& control) const {
     if (!loaded_ || &control.form() != this || !control.canTakeFocus() || !control.Visible || !control.Enabled)
         return false;
     if (control.kind() != ControlKind::Image) return true;
-    // Covered: a key press clicks at the centre, where the mouse reaches text
-    // boxes and option buttons first, wherever the layout puts them, then the
-    // frontmost picture.
-    const Rect r = control.bounds();
+    const auto& coverers = coverersOf(control);
+    return std::none_of(coverers.begin(), coverers.end(), [](const Control* c) { return bool(c->Visible); });
+}
+
+// A key press clicks at the centre, where the mouse reaches text boxes and
+// option buttons first, wherever the layout puts them, then the frontmost
+// picture; shapes and lines never take a click.
+const std::vector<const Control*>& Form::coverersOf(const Control& picture) const {
+    for (const auto& [p, coverers] : coverers_)
+        if (p == &picture) return coverers;
+    const Rect r = picture.bounds();
     const Single x = r.left + r.width / 2, y = r.top + r.height / 2;
+    std::vector<const Control*> coverers;
     bool inFront = true;
     for (const Control* c : drawn_) {
-        if (c == &control) {
+        if (c == &picture) {
             inFront = false;
             continue;
         }
-        // Only what could take the click is looked at: shapes and lines never
-        // do, a picture only from the front.
         const ControlKind kind = c->kind();
         const bool takesClicks = kind == ControlKind::TextBox || kind == ControlKind::OptionButton ||
                                  (kind == ControlKind::Image && inFront);
-        if (takesClicks && c->Visible && c->bounds().contains(x, y)) return false;
+        if (takesClicks && c->bounds().contains(x, y)) coverers.push_back(c);
     }
-    return true;
+    return coverers_.emplace_back(&picture, std::move(coverers)).second;
 }
 
 std::vector<Control*> Form::focusStops() const {
@@ -147,6 +153,7 @@ T& Form::keep(std::unique_ptr<T> control) {
         timers_.push_back(&ref);
     else
         drawn_.push_back(&ref);
+    coverers_.clear();
     owned_.push_back(std::move(control));
     return ref;
 }
@@ -189,6 +196,7 @@ std::vector<std::unique_ptr<Control>> Form::unload() {
     startFocus_ = nullptr;
     dirty_.clear();
     drawn_.clear();
+    coverers_.clear();
     timers_.clear();
     auto old = std::move(owned_);
     owned_.clear();

@@ -83,6 +83,8 @@ public:
     // can tell, by comparing two counts, that nothing of the form has changed.
     std::uint64_t changeCount() const { return changes_; }
     void noteChange();
+    // A control moved or changed size: what covers a picture is found again.
+    void noteMove() { coverers_.clear(); }
 
 protected:
     // Creates the controls with their design values, front to back, and
@@ -126,6 +128,11 @@ private:
     std::uint64_t changes_ = 0;
     FormAccessibility access_;
     Control* startFocus_ = nullptr;
+    // For each clickable picture asked about since the controls last moved,
+    // those that would take a click at its centre were they shown: a binding
+    // asks at every change, and the controls rarely move.
+    const std::vector<const Control*>& coverersOf(const Control& picture) const;
+    mutable std::vector<std::pair<const Control*, std::vector<const Control*>>> coverers_;
 };
 
 }  // namespace kestrav

@@ -11,7 +11,7 @@ class Control;
 class PropertyOwner {
 public:
     virtual void beforePropertyChange() = 0;
-    virtual void afterPropertyChange() = 0;
+    virtual void afterPropertyChange(const void* property) = 0;
     // Called at every assignment, changed or not: showing a mark that already
     // shows is still news to a screen reader.
     virtual void propertyAssigned(const void* property) = 0;
@@ -30,7 +30,7 @@ public:
         if (!(value_ == value)) {
             owner_.beforePropertyChange();
             value_ = value;
-            owner_.afterPropertyChange();
+            owner_.afterPropertyChange(this);
         }
         owner_.propertyAssigned(this);
         return *this;

@@ -118,6 +118,25 @@ TEST(Focus, APictureUnderABoxOrAnOptionDeclaredBehindItIsNoStop) {
     EXPECT_EQ(stops, (std::vector<std::string>{"Clear", "Box", "Option(0)"}));
 }
 
+// What covers a picture is worked out once and kept until a control moves or
+// changes size: a box moved over a picture's centre, or off it, counts at once.
+TEST(Focus, APictureIsCoveredOrFreedByAControlThatMoves) {
+    Application app;
+    TestForm& f = addTestForm(app, "A", [](TestForm& f) {
+        f.addImage("Picture", {0, 0, 1000, 1000}, "").Click = [] {};
+        f.addTextBox("Box", {4000, 400, 200, 200});
+    });
+    app.start("A");
+    const Control& picture = f.get<Image>("Picture");
+    ASSERT_TRUE(f.canHoldFocus(picture));
+    f.get<TextBox>("Box").Left = 400;
+    EXPECT_FALSE(f.canHoldFocus(picture));
+    f.get<TextBox>("Box").Width = 50;  // its right edge now stops short of the centre
+    EXPECT_TRUE(f.canHoldFocus(picture));
+    f.get<Image>("Picture").Left = -75;  // the centre moves under the box again
+    EXPECT_FALSE(f.canHoldFocus(picture));
+}
+
 TEST(Focus, ShowingAFormPutsTheFocusOnItsStartControl) {
     Quiz q;
     EXPECT_EQ(q.rec.events, (Log{"shown Q Answer"}));
