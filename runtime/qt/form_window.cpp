@@ -257,7 +257,20 @@ void FormWindow::detach() {
 void FormWindow::paintEvent(QPaintEvent* event) {
     if (!attached_) return;
     QPainter painter(this);
-    paint(painter, form_, pictures_, event->rect());
+    // Qt takes an opaque child (the line edit of a box) out of the area to
+    // paint, and copies pictures through such a clip with a hole at several
+    // times the cost of a rectangle: a first frame with the start box's line
+    // edit cost a fifth more. A region of rectangles is painted one at a time.
+    const QRegion& region = event->region();
+    if (region.rectCount() > 1) {
+        for (const QRect& r : region) {
+            painter.setClipRect(r);
+            paint(painter, form_, pictures_, r);
+        }
+        painter.setClipping(false);
+    } else {
+        paint(painter, form_, pictures_, event->rect());
+    }
     paintFocusRing(painter);
     for (const auto& box : textBoxes_)  // from the back to the front
         if (box->painted() && event->region().intersects(box->geometry())) box->paint(painter);

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "runtime/qt/form_painter.h"
 #include "runtime/qt/qt_binding.h"
 #include "runtime/qt/text_box_widget.h"
 #include "tests/support/test_form.h"
@@ -230,6 +231,30 @@ TEST_F(WidgetsTest, OptionButtonsLookLikeFilledRadioButtons) {
                   plain.grab().toImage().convertToFormat(QImage::Format_RGB32))
             << c.what;
     }
+}
+
+// The start box's line edit is opaque, so Qt paints the window around it, a
+// region with a hole, which the window paints a rectangle at a time: the
+// pictures and shapes come out as the painted layer alone draws them.
+TEST_F(WidgetsTest, AWindowPaintedAroundItsLineEditShowsItsWholeLayer) {
+    TextBox* start = nullptr;
+    auto& form = showTestForm(app, [&](TestForm& f) {
+        start = &f.addTextBox("Start", {600, 300, 1500, 375});
+        f.addShape("Ring", {150, 600, 450, 450}, 3).BorderWidth = 3;
+        f.addImage("Picture", {0, 0, 6000, 6000}, "Form6_Image1");
+    });
+    QLineEdit* editor = dynamic_cast<QLineEdit*>(window().widgetFor(start));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->testAttribute(Qt::WA_OpaquePaintEvent));
+    QImage shown(window().size(), QImage::Format_RGB32);
+    window().render(&shown);
+    QImage layer(shown.size(), QImage::Format_RGB32);
+    {
+        QPainter painter(&layer);
+        paint(painter, form, binding.pictures());
+    }
+    const QRegion around = QRegion(shown.rect()) - editor->geometry();
+    for (const QRect& r : around) EXPECT_EQ(shown.copy(r), layer.copy(r)) << r.x() << "," << r.y();
 }
 
 }  // namespace
