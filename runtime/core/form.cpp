@@ -153,7 +153,7 @@ T& Form::keep(std::unique_ptr<T> control) {
         timers_.push_back(&ref);
     else
         drawn_.push_back(&ref);
-    coverers_.clear();
+    noteMove();  // a control more: every place is measured again
     owned_.push_back(std::move(control));
     return ref;
 }

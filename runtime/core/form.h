@@ -83,8 +83,13 @@ public:
     // can tell, by comparing two counts, that nothing of the form has changed.
     std::uint64_t changeCount() const { return changes_; }
     void noteChange();
-    // A control moved or changed size: what covers a picture is found again.
-    void noteMove() { coverers_.clear(); }
+    // Counts the moves and resizes of its controls: what covers a picture is
+    // found again after one, and a binding measures its controls again.
+    std::uint64_t moveCount() const { return moves_; }
+    void noteMove() {
+        ++moves_;
+        coverers_.clear();
+    }
 
 protected:
     // Creates the controls with their design values, front to back, and
@@ -126,6 +131,7 @@ private:
     std::map<std::string, std::variant<Integer*, kestrav::Text*>, std::less<>> members_;
     std::vector<Rect> dirty_;
     std::uint64_t changes_ = 0;
+    std::uint64_t moves_ = 0;
     FormAccessibility access_;
     Control* startFocus_ = nullptr;
     // For each clickable picture asked about since the controls last moved,

@@ -54,14 +54,14 @@ bool hidesBehind(const Control& c, const PictureCache& pictures, const QRect& ar
 // (the confirmation's) would otherwise cost a fill of the whole window under
 // its copy.
 void fillUncovered(QPainter& p, const QRect& painted, const QImage* background,
-                   const std::vector<Control*>& controls, const PictureCache& pictures) {
+                   const std::vector<Control*>& controls, const PaintLayout& layout, const PictureCache& pictures) {
     QRegion uncovered(painted);
     if (background) uncovered -= QRect(QPoint(0, 0), background->size());
-    for (const Control* c : controls) {
+    for (std::size_t i = 0; i < controls.size(); ++i) {
         if (uncovered.isEmpty()) return;
-        if (!c->Visible || c->kind() != ControlKind::Image) continue;
+        const Control* c = controls[i];
+        if (!layout.reach(i).intersects(painted) || !c->Visible || c->kind() != ControlKind::Image) continue;
         const auto& image = static_cast<const Image&>(*c);
-        if (!toPixels(image.bounds()).intersects(painted)) continue;  // its picture lies within its bounds
         if (const QImage* picture = pictures.find(image.picture()); picture && !picture->hasAlphaChannel())
             uncovered -= pictureArea(image, *picture);
     }
@@ -203,9 +203,36 @@ private:
     std::vector<Stamp> stamps_;
 };
 
+// A picture and its frame lie within its bounds; a shape or a line reaches
+// past them by its pen; the widgets above the layer draw nothing here.
+QRect reachOf(const Control& c) {
+    switch (c.kind()) {
+    case ControlKind::Image: return toPixels(c.bounds());
+    case ControlKind::Shape:
+    case ControlKind::Line: return reach(c);
+    default: return {};
+    }
+}
+
 }  // namespace
 
+void PaintLayout::sync(const Form& form) {
+    const auto& controls = form.controls();
+    if (form_ == &form && moves_ == form.moveCount() && reaches_.size() == controls.size()) return;
+    form_ = &form;
+    moves_ = form.moveCount();
+    reaches_.clear();
+    for (const Control* c : controls) reaches_.push_back(reachOf(*c));
+}
+
 void paint(QPainter& painter, const Form& form, const PictureCache& pictures, std::optional<QRect> area) {
+    PaintLayout layout;
+    layout.sync(form);
+    paint(painter, form, pictures, area, layout);
+}
+
+void paint(QPainter& painter, const Form& form, const PictureCache& pictures, std::optional<QRect> area,
+           const PaintLayout& layout) {
     painter.save();
     const QRect client(0, 0, toPixels(form.clientWidth()), toPixels(form.clientHeight()));
     const QRect painted = area ? *area & client : client;
@@ -217,33 +244,35 @@ void paint(QPainter& painter, const Form& form, const PictureCache& pictures, st
     const auto& controls = form.controls();  // front to back
     std::size_t back = controls.size();
     for (std::size_t i = 0; i < controls.size(); ++i)
-        if (hidesBehind(*controls[i], pictures, painted)) {
+        if (layout.reach(i).contains(painted) && hidesBehind(*controls[i], pictures, painted)) {
             back = i + 1;
             break;
         }
     if (back == controls.size()) {
         const QImage* background = pictures.find(form.backgroundPicture());
-        fillUncovered(painter, painted, background, controls, pictures);
+        fillUncovered(painter, painted, background, controls, layout, pictures);
         if (background) painter.drawImage(QPoint(0, 0), *background);
     }
 
     // Shapes and lines count and draw only where they reach into the painted
     // area: a frame of an animation must not stamp the lines elsewhere.
-    const auto drawnHere = [&](const Control& c) {
-        return c.Visible && (c.kind() == ControlKind::Shape || c.kind() == ControlKind::Line) &&
-               reach(c).intersects(painted);
+    // Each control is read only when it reaches into the painted area.
+    const auto drawnHere = [&](std::size_t i) {
+        const Control& c = *controls[i];
+        return layout.reach(i).intersects(painted) && c.Visible &&
+               (c.kind() == ControlKind::Shape || c.kind() == ControlKind::Line);
     };
     Stamps stamps(painter);
     for (std::size_t i = back; i-- > 0;)
-        if (drawnHere(*controls[i])) stamps.count(*controls[i]);
+        if (drawnHere(i)) stamps.count(*controls[i]);
     for (std::size_t i = back; i-- > 0;) {
         const Control& c = *controls[i];
-        if (!c.Visible) continue;
+        if (!layout.reach(i).intersects(painted) || !c.Visible) continue;
         switch (c.kind()) {
         case ControlKind::Image: drawImageControl(painter, static_cast<const Image&>(c), pictures, painted); break;
         case ControlKind::Shape:
         case ControlKind::Line:
-            if (drawnHere(c)) stamps.draw(painter, c);
+            stamps.draw(painter, c);
             break;
         default: break;  // text boxes and option buttons are widgets; timers are never drawn
         }

@@ -6,15 +6,36 @@
 // into a QImage with exactly the code the windows use.
 #include <QPainter>
 #include <QRect>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "runtime/core/form.h"
 #include "runtime/qt/picture_cache.h"
 
 namespace kestrav::qt {
 
+// Where each of a form's controls may draw (pixels), in the order of
+// Form::controls(), kept by a window between its paints: a paint then reads
+// only the controls that reach into its area, not every control of the form.
+class PaintLayout {
+public:
+    // Measures again when the form's controls moved, changed size or are others.
+    void sync(const Form& form);
+    const QRect& reach(std::size_t i) const { return reaches_[i]; }
+
+private:
+    std::vector<QRect> reaches_;
+    const Form* form_ = nullptr;
+    std::uint64_t moves_ = 0;
+};
+
 // `area` (pixels) is the part being repainted, the whole client area when none:
-// what lies hidden there under an opaque picture is not drawn.
+// what lies hidden there under an opaque picture is not drawn. `layout` is
+// the form's, synced.
+void paint(QPainter& painter, const Form& form, const PictureCache& pictures, std::optional<QRect> area,
+           const PaintLayout& layout);
+// The same, measuring the form on the spot.
 void paint(QPainter& painter, const Form& form, const PictureCache& pictures, std::optional<QRect> area = {});
 
 }  // namespace kestrav::qt

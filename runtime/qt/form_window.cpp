@@ -257,6 +257,7 @@ void FormWindow::detach() {
 void FormWindow::paintEvent(QPaintEvent* event) {
     if (!attached_) return;
     QPainter painter(this);
+    layout_.sync(form_);
     // Qt takes an opaque child (the line edit of a box) out of the area to
     // paint, and copies pictures through such a clip with a hole at several
     // times the cost of a rectangle: a first frame with the start box's line
@@ -265,11 +266,11 @@ void FormWindow::paintEvent(QPaintEvent* event) {
     if (region.rectCount() > 1) {
         for (const QRect& r : region) {
             painter.setClipRect(r);
-            paint(painter, form_, pictures_, r);
+            paint(painter, form_, pictures_, r, layout_);
         }
         painter.setClipping(false);
     } else {
-        paint(painter, form_, pictures_, event->rect());
+        paint(painter, form_, pictures_, event->rect(), layout_);
     }
     paintFocusRing(painter);
     for (const auto& box : textBoxes_)  // from the back to the front

@@ -17,6 +17,7 @@
 #include "runtime/qt/form_commands.h"
 
 #include "runtime/core/form.h"
+#include "runtime/qt/form_painter.h"
 #include "runtime/qt/input_sink.h"
 #include "runtime/qt/option_widget.h"
 #include "runtime/qt/picture_widget.h"
@@ -86,6 +87,7 @@ private:
 
     Form& form_;
     const PictureCache& pictures_;
+    PaintLayout layout_;  // where each control draws, measured again after a move
     InputSink& sink_;
     bool attached_ = true;
     std::vector<std::unique_ptr<TextBoxFace>> textBoxes_;  // kept until the window goes: its stand-ins point to them

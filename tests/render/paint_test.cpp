@@ -258,5 +258,26 @@ TEST_F(PaintTest, ARepaintedAreaShowsWhatTheWholePaintShows) {
     }
 }
 
+// A window keeps where each control draws between its paints: a picture that
+// moves is drawn at its new place and no longer at its old one.
+TEST_F(PaintTest, AKeptLayoutFollowsAMovedPicture) {
+    Image* moving = nullptr;
+    auto& form = showTestForm(app, [&](TestForm& f) { moving = &f.addImage("Moving", {0, 0, 150, 150}, "green"); });
+    PaintLayout layout;
+    const auto paintArea = [&](const QRect& area) {
+        layout.sync(form);
+        QImage image(toPixels(form.clientWidth()), toPixels(form.clientHeight()), QImage::Format_RGB32);
+        image.fill(Qt::magenta);
+        QPainter painter(&image);
+        painter.setClipRect(area);
+        paint(painter, form, pictures, area, layout);
+        return image;
+    };
+    EXPECT_EQ(at(paintArea(QRect(0, 0, 10, 10)), 5, 5), Green);
+    moving->Left = 600;  // 40 px to the right
+    EXPECT_EQ(at(paintArea(QRect(40, 0, 10, 10)), 45, 5), Green);
+    EXPECT_EQ(at(paintArea(QRect(0, 0, 10, 10)), 5, 5), White);
+}
+
 }  // namespace
 }  // namespace kestrav::qt
