@@ -72,7 +72,9 @@ void TextBoxEditor::paintEvent(QPaintEvent* event) {
         look_.paintBackground(p, rect());
     }
     QLineEdit::paintEvent(event);
-    if (!look_.hasFrame()) return;
+    // A caret's blink repaints a strip within the frame, which stays as painted.
+    const int f = look_.frameWidth();
+    if (f == 0 || rect().adjusted(f, f, -f, -f).contains(event->rect())) return;
     QPainter p(this);
     look_.paintFrame(p, rect());
 }

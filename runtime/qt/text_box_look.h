@@ -24,6 +24,7 @@ struct TextBoxLook {
     void paintBackground(QPainter& painter, const QRect& area) const;
     void paintFrame(QPainter& painter, const QRect& area) const;
     bool hasFrame() const { return borderStyle == 1; }
+    int frameWidth() const { return !hasFrame() ? 0 : appearance == 0 ? 1 : 2; }  // pixels
     // Background and frame in two fills, before the text, where that draws
     // the same pixels: a one-colour frame, and text kept inside it (`textArea`,
     // empty when there is no text). Returns false, having drawn nothing,
