@@ -60,7 +60,7 @@ void fillUncovered(QPainter& p, const QRect& painted, const QImage* background,
     for (std::size_t i = 0; i < controls.size(); ++i) {
         if (uncovered.isEmpty()) return;
         const Control* c = controls[i];
-        if (!layout.reach(i).intersects(painted) || !c->Visible || c->kind() != ControlKind::Image) continue;
+        if (!layout.reaches(i, painted) || !c->Visible || c->kind() != ControlKind::Image) continue;
         const auto& image = static_cast<const Image&>(*c);
         if (const QImage* picture = pictures.find(image.picture()); picture && !picture->hasAlphaChannel())
             uncovered -= pictureArea(image, *picture);
@@ -244,7 +244,7 @@ void paint(QPainter& painter, const Form& form, const PictureCache& pictures, st
     const auto& controls = form.controls();  // front to back
     std::size_t back = controls.size();
     for (std::size_t i = 0; i < controls.size(); ++i)
-        if (layout.reach(i).contains(painted) && hidesBehind(*controls[i], pictures, painted)) {
+        if (layout.covers(i, painted) && hidesBehind(*controls[i], pictures, painted)) {
             back = i + 1;
             break;
         }
@@ -259,7 +259,7 @@ void paint(QPainter& painter, const Form& form, const PictureCache& pictures, st
     // Each control is read only when it reaches into the painted area.
     const auto drawnHere = [&](std::size_t i) {
         const Control& c = *controls[i];
-        return layout.reach(i).intersects(painted) && c.Visible &&
+        return layout.reaches(i, painted) && c.Visible &&
                (c.kind() == ControlKind::Shape || c.kind() == ControlKind::Line);
     };
     Stamps stamps(painter);
@@ -267,7 +267,7 @@ void paint(QPainter& painter, const Form& form, const PictureCache& pictures, st
         if (drawnHere(i)) stamps.count(*controls[i]);
     for (std::size_t i = back; i-- > 0;) {
         const Control& c = *controls[i];
-        if (!layout.reach(i).intersects(painted) || !c.Visible) continue;
+        if (!layout.reaches(i, painted) || !c.Visible) continue;
         switch (c.kind()) {
         case ControlKind::Image: drawImageControl(painter, static_cast<const Image&>(c), pictures, painted); break;
         case ControlKind::Shape:

@@ -23,6 +23,17 @@ public:
     // Measures again when the form's controls moved, changed size or are others.
     void sync(const Form& form);
     const QRect& reach(std::size_t i) const { return reaches_[i]; }
+    // QRect's own tests are calls into Qt; these run for every control at every paint.
+    bool reaches(std::size_t i, const QRect& area) const {
+        const QRect& r = reaches_[i];
+        return !r.isEmpty() && !area.isEmpty() && r.left() <= area.right() && area.left() <= r.right() &&
+               r.top() <= area.bottom() && area.top() <= r.bottom();
+    }
+    bool covers(std::size_t i, const QRect& area) const {
+        const QRect& r = reaches_[i];
+        return !r.isEmpty() && !area.isEmpty() && r.left() <= area.left() && area.right() <= r.right() &&
+               r.top() <= area.top() && area.bottom() <= r.bottom();
+    }
 
 private:
     std::vector<QRect> reaches_;
