@@ -126,6 +126,16 @@ void Form::noteChange() {
     app_.noteChange();
 }
 
+void Form::noteChange(Control& control) {
+    noteChange();
+    if (changed_.all || (!changed_.controls.empty() && changed_.controls.back() == &control)) return;
+    if (changed_.controls.size() >= owned_.size()) {
+        changed_ = {{}, true};
+        return;
+    }
+    changed_.controls.push_back(&control);
+}
+
 void Form::markDirty(const Rect& area) {
     if (!loaded_ || area.empty()) return;
     app_.noteChange();
@@ -197,6 +207,7 @@ std::vector<std::unique_ptr<Control>> Form::unload() {
     dirty_.clear();
     drawn_.clear();
     coverers_.clear();
+    changed_ = {};
     timers_.clear();
     auto old = std::move(owned_);
     owned_.clear();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -83,6 +84,15 @@ public:
     // can tell, by comparing two counts, that nothing of the form has changed.
     std::uint64_t changeCount() const { return changes_; }
     void noteChange();
+    // Which controls changed since the last call, so that a binding syncs
+    // those alone: each at least once (it may show twice), or `all` when more
+    // changed than the form has controls (the list never grows past that).
+    struct Changed {
+        std::vector<Control*> controls;
+        bool all = false;
+    };
+    void noteChange(Control& control);
+    Changed takeChanged() { return std::exchange(changed_, {}); }
     // Counts the moves and resizes of its controls: what covers a picture is
     // found again after one, and a binding measures its controls again.
     std::uint64_t moveCount() const { return moves_; }
@@ -132,6 +142,7 @@ private:
     std::vector<Rect> dirty_;
     std::uint64_t changes_ = 0;
     std::uint64_t moves_ = 0;
+    Changed changed_;
     FormAccessibility access_;
     Control* startFocus_ = nullptr;
     // For each clickable picture asked about since the controls last moved,

@@ -50,14 +50,14 @@ void FormWindow::createWidgets() {
         if (c->kind() == ControlKind::TextBox) {
             auto* box = static_cast<TextBox*>(c);
             textBoxes_.push_back(std::make_unique<TextBoxFace>(*box, sink_, fontOf(box->Font), *this));
-            boxesSynced_.push_back(c->changeCount());
+            shown_[c] = textBoxes_.size() - 1;
         } else if (c->kind() == ControlKind::OptionButton) {
             options_.push_back(new OptionWidget(*static_cast<OptionButton*>(c), sink_, this));
-            optionsSynced_.push_back(c->changeCount());
+            shown_[c] = options_.size() - 1;
         }
         else if (c->kind() == ControlKind::Image && c->access.role != AccessRole::Decorative) {
             pictureWidgets_.push_back(new PictureWidget(*static_cast<Image*>(c), sink_, this));
-            picturesSynced_.push_back(c->changeCount());
+            shown_[c] = pictureWidgets_.size() - 1;
             if (c->canTakeFocus()) clickablePictures_.push_back(pictureWidgets_.back());
         }
     }
@@ -181,20 +181,21 @@ void FormWindow::paintFocusRing(QPainter& painter) {
     frame(1, Qt::white);
 }
 
-namespace {
-
-// Syncs each widget whose control changed since its last sync, or every one.
-template <class Widgets, class ControlOf>
-void syncChanged(const Widgets& widgets, std::vector<std::uint64_t>& synced, bool always,
-                 ControlOf controlOf) {
-    for (std::size_t i = 0; i < widgets.size(); ++i)
-        if (const auto n = controlOf(*widgets[i])->changeCount(); always || synced[i] != n) {
-            synced[i] = n;
-            widgets[i]->sync();
-        }
+void FormWindow::syncWidgetOf(const Control& control) {
+    const auto it = shown_.find(&control);
+    if (it == shown_.end()) return;
+    switch (control.kind()) {
+    case ControlKind::TextBox: textBoxes_[it->second]->sync(); break;
+    case ControlKind::OptionButton: options_[it->second]->sync(); break;
+    default: pictureWidgets_[it->second]->sync(); break;
+    }
 }
 
-}  // namespace
+void FormWindow::syncAll() {
+    for (const auto& w : textBoxes_) w->sync();
+    for (auto* w : options_) w->sync();
+    for (auto* w : pictureWidgets_) w->sync();
+}
 
 void FormWindow::refresh(Sync sync) {
     if (!attached_) return;
@@ -202,11 +203,15 @@ void FormWindow::refresh(Sync sync) {
     // A tick that changed nothing of this form (most ticks of most windows)
     // leaves every widget and pixel of it as it is.
     if (!always && formSynced_ == form_.changeCount() && !form_.hasDirty()) return;
-    syncChanged(textBoxes_, boxesSynced_, always, [](const TextBoxFace& w) { return w.box(); });
-    syncChanged(options_, optionsSynced_, always, [](const OptionWidget& w) { return w.option(); });
-    // A stand-in follows its own picture; whether a clickable one is a focus
-    // stop also depends on what covers it, so those look again at any change.
-    syncChanged(pictureWidgets_, picturesSynced_, always, [](const PictureWidget& w) { return w.image(); });
+    // A tick syncs the widgets of the controls that changed, not every widget
+    // of the form; a student's input syncs them all.
+    const Form::Changed changedControls = form_.takeChanged();
+    if (always || changedControls.all)
+        syncAll();
+    else
+        for (const Control* c : changedControls.controls) syncWidgetOf(*c);
+    // Whether a clickable picture is a focus stop also depends on what covers
+    // it, so those look again at any change.
     if (!always && formSynced_ != form_.changeCount())
         for (auto* w : clickablePictures_) w->syncFocusStop();
     formSynced_ = form_.changeCount();
@@ -244,8 +249,7 @@ void FormWindow::detach() {
     for (auto* w : options_) w->detach();
     for (auto* w : pictureWidgets_) w->detach();
     options_.clear();
-    picturesSynced_.clear();
-    optionsSynced_.clear();
+    shown_.clear();
     pictureWidgets_.clear();
     clickablePictures_.clear();
     hide();

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/qt/form_commands.h"
@@ -84,6 +85,8 @@ private:
     // Passes a mouse event at a window point on to a painted box, as to a widget there.
     void sendToBox(TextBoxFace* box, QMouseEvent* event);
     void paintFocusRing(QPainter& painter);
+    void syncWidgetOf(const Control& control);
+    void syncAll();
 
     Form& form_;
     const PictureCache& pictures_;
@@ -98,9 +101,9 @@ private:
     bool ringShown_ = false;
     TextBoxFace* pressedBox_ = nullptr;  // took the press under way: its moves and release follow
     bool overBox_ = false;                 // the pointer shows the text cursor
-    // The change counts (Control::changeCount, Form::changeCount) at the last sync.
-    std::vector<std::uint64_t> boxesSynced_, optionsSynced_, picturesSynced_;
-    std::uint64_t formSynced_;
+    // Each control shown by a widget: its place in the list of its kind.
+    std::unordered_map<const Control*, std::size_t> shown_;
+    std::uint64_t formSynced_;  // Form::changeCount at the last sync
 };
 
 }  // namespace kestrav::qt

@@ -252,5 +252,35 @@ TEST(Form, ChangedAreasStayApart) {
     EXPECT_TRUE(many[0].contains(Rect{-15, -15, 8330, 330}));  // a pixel more on each side
 }
 
+// A binding syncs the controls that changed; a form whose controls change
+// over and over keeps no more than one entry per control, then says all.
+TEST(Form, ChangedControlsAreListedUpToTheirNumber) {
+    Application app;
+    TestForm& f = addTestForm(app, "A", [](TestForm& f) {
+        f.addImage("First", {0, 0, 300, 300}, "");
+        f.addImage("Second", {600, 0, 300, 300}, "");
+    });
+    app.start("A");
+    f.takeChanged();
+    auto& first = f.get<Image>("First");
+    auto& second = f.get<Image>("Second");
+    first.Visible = false;
+    first.BorderStyle = 1;  // the same control again: listed once
+    second.Visible = false;
+    first.Visible = false;  // no change: not listed
+    Form::Changed changed = f.takeChanged();
+    EXPECT_FALSE(changed.all);
+    EXPECT_EQ(changed.controls, (std::vector<Control*>{&first, &second}));
+    EXPECT_TRUE(f.takeChanged().controls.empty());
+
+    for (int i = 0; i < 3; ++i) {
+        first.Visible = !first.Visible;
+        second.Visible = !second.Visible;
+    }
+    changed = f.takeChanged();
+    EXPECT_TRUE(changed.all);
+    EXPECT_TRUE(changed.controls.empty());
+}
+
 }  // namespace
 }  // namespace kestrav::testing
