@@ -4,7 +4,7 @@
 
 namespace kestrav::qt {
 
-bool KeyboardWatch::eventFilter(QObject* watched, QEvent* event) {
+bool KeyboardWatch::eventFilter(QObject*, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::MouseButtonPress:
@@ -21,7 +21,7 @@ bool KeyboardWatch::eventFilter(QObject* watched, QEvent* event) {
     default:
         break;
     }
-    return QObject::eventFilter(watched, event);
+    return false;  // watched only, never taken
 }
 
 }  // namespace kestrav::qt

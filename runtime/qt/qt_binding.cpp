@@ -74,6 +74,7 @@ void QtBinding::announced(Control& control) {
 }
 
 void QtBinding::applyFocusAndSpeech() {
+    if (!pendingFocus_ && announcements_.empty()) return;  // most ticks
     if (const Control* target = std::exchange(pendingFocus_, nullptr))
         if (FormWindow* window = windowOf(target->form())) window->focusControl(*target);
     for (const Announcement& a : std::exchange(announcements_, {})) {
