@@ -276,18 +276,27 @@ function answers(number) {
 
 async function cpu(browser, url, extra) {
   const page = await browser.newPage({ viewport: { width: 1280, height: 900 } });
+  // The page is driven through its own DOM, not Playwright's selectors: the
+  // script those bring into a page keeps capture listeners on its window for
+  // ever (mouse moves, touches), so the browser then treats the whole page as
+  // a blocking touch handler with a scroll layer of its own and runs a
+  // listener at every mouse move it makes up after a layout; the copy has none.
+  const waitFor = (selector) => page.evaluate((s) => new Promise((resolve) => {
+    const look = () => (document.querySelector(s) ? resolve() : setTimeout(look, 20));
+    look();
+  }), selector);
   await page.goto(url);
-  await page.waitForSelector('[data-form="Form1"]');
+  await waitFor('[data-form="Form1"]');
   // The offline copy is made once, when the page's service worker installs: not part of the title screen.
   await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
   await page.waitForTimeout(1000);
   reportCpu('on the title screen, 10 s', await cpuShareWithReference(browser, page, 10, extra), 0.01);
 
   const a = answers('1200');
-  const at = async (form, control) => {
-    const box = await page.locator(`[data-form="${form}"] [data-control="${control}"]`).boundingBox();
+  const at = (form, control) => page.evaluate((s) => {
+    const box = document.querySelector(s).getBoundingClientRect();
     return [box.x + box.width / 2, box.y + box.height / 2];
-  };
+  }, `[data-form="${form}"] [data-control="${control}"]`);
   const click = async (form, control) => {
     const point = await at(form, control);
     await page.mouse.click(...point);
@@ -295,17 +304,17 @@ async function cpu(browser, url, extra) {
   };
   const type = async (form, control, text) => { await click(form, control); await page.keyboard.type(text); };
   await page.keyboard.type('1200');
-  await page.waitForSelector('[data-form="Form4"]');
+  await waitFor('[data-form="Form4"]');
   await click('Form4', 'Option1(0)');
-  await page.waitForSelector('[data-form="Form5"]');
+  await waitFor('[data-form="Form5"]');
   for (const [box, check, value] of [['Text4', 'Image8', a.area], ['Text8', 'Image9', a.force], ['Text9', 'Image16', a.stress]]) {
     await type('Form5', box, value);
     await page.waitForTimeout(150);
     await click('Form5', check);
   }
-  await page.waitForSelector('[data-form="Form5"] [data-control="Image12"]:not(.off)');
+  await waitFor('[data-form="Form5"] [data-control="Image12"]:not(.off)');
   await click('Form5', 'Image12');
-  await page.waitForSelector('[data-form="Form7"]');
+  await waitFor('[data-form="Form7"]');
   await page.waitForTimeout(500);
   reportCpu('during the first row\'s sequences, 18 s',
     await cpuShareWithReference(browser, page, 18, extra, () => click('Form7', 'Image4')), 0.03);
