@@ -50,7 +50,6 @@ void Control::beforePropertyChange() {
 }
 
 void Control::afterPropertyChange(const void* property) {
-    ++changes_;
     form_.noteChange(*this);
     if (property == &Left || property == &Top || property == &Width || property == &Height) form_.noteMove();
     if (kind_ != ControlKind::Timer && Visible) form_.markDirty(bounds());

@@ -55,8 +55,6 @@ public:
     ControlKind kind() const { return kind_; }
     const std::string& name() const { return name_; }
     int index() const { return index_; }  // -1 unless an element of a control array
-    // Counts the real changes of its properties (see Form::changeCount).
-    std::uint64_t changeCount() const { return changes_; }
     std::string displayName() const;      // "Image27(3)" or "Timer1"
 
     // The area the control covers, in twips.
@@ -87,7 +85,6 @@ private:
     ControlKind kind_;
     std::string name_;
     int index_;
-    std::uint64_t changes_ = 0;
 };
 
 class Image : public Control {

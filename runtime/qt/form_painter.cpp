@@ -20,14 +20,11 @@ QRect pictureArea(const Image& image, const QImage& picture) {
     return {area.topLeft(), QSize(std::min(picture.width(), area.width()), std::min(picture.height(), area.height()))};
 }
 
-// A picture control draws only within its bounds (its frame too): one that
-// does not reach into the painted area is not looked at.
-void drawImageControl(QPainter& p, const Image& image, const PictureCache& pictures, const QRect& painted) {
-    const QRect frame = toPixels(image.bounds());
-    if (!frame.intersects(painted)) return;
+void drawImageControl(QPainter& p, const Image& image, const PictureCache& pictures) {
     if (image.BorderStyle == 1) {
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::black);
+        const QRect frame = toPixels(image.bounds());
         p.drawRect(frame.left(), frame.top(), frame.width(), 1);
         p.drawRect(frame.left(), frame.bottom(), frame.width(), 1);
         p.drawRect(frame.left(), frame.top(), 1, frame.height());
@@ -44,7 +41,6 @@ void drawImageControl(QPainter& p, const Image& image, const PictureCache& pictu
 bool hidesBehind(const Control& c, const PictureCache& pictures, const QRect& area) {
     if (!c.Visible || c.kind() != ControlKind::Image) return false;
     const auto& image = static_cast<const Image&>(c);
-    if (!toPixels(image.bounds()).contains(area)) return false;  // its picture lies within its bounds
     const QImage* picture = pictures.find(image.picture());
     return picture && !picture->hasAlphaChannel() && pictureArea(image, *picture).contains(area);
 }
@@ -254,9 +250,9 @@ void paint(QPainter& painter, const Form& form, const PictureCache& pictures, st
         if (background) painter.drawImage(QPoint(0, 0), *background);
     }
 
-    // Shapes and lines count and draw only where they reach into the painted
-    // area: a frame of an animation must not stamp the lines elsewhere.
-    // Each control is read only when it reaches into the painted area.
+    // Each control is read only where it reaches into the painted area (a
+    // picture, its frame included, lies within its bounds): a frame of an
+    // animation must not stamp the lines elsewhere either.
     const auto drawnHere = [&](std::size_t i) {
         const Control& c = *controls[i];
         return layout.reaches(i, painted) && c.Visible &&
@@ -269,11 +265,9 @@ void paint(QPainter& painter, const Form& form, const PictureCache& pictures, st
         const Control& c = *controls[i];
         if (!layout.reaches(i, painted) || !c.Visible) continue;
         switch (c.kind()) {
-        case ControlKind::Image: drawImageControl(painter, static_cast<const Image&>(c), pictures, painted); break;
+        case ControlKind::Image: drawImageControl(painter, static_cast<const Image&>(c), pictures); break;
         case ControlKind::Shape:
-        case ControlKind::Line:
-            stamps.draw(painter, c);
-            break;
+        case ControlKind::Line: stamps.draw(painter, c); break;
         default: break;  // text boxes and option buttons are widgets; timers are never drawn
         }
     }

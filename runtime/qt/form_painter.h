@@ -22,7 +22,6 @@ class PaintLayout {
 public:
     // Measures again when the form's controls moved, changed size or are others.
     void sync(const Form& form);
-    const QRect& reach(std::size_t i) const { return reaches_[i]; }
     // QRect's own tests are calls into Qt; these run for every control at every paint.
     bool reaches(std::size_t i, const QRect& area) const {
         const QRect& r = reaches_[i];
