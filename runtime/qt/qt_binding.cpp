@@ -31,9 +31,6 @@ QtBinding::QtBinding(Application& app)
     app_.regional = regionalSettingsOf(QLocale::system());
     app_.setObserver(this);
     clock_.start();
-    timer_.setSingleShot(true);
-    timer_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { runDue(); });
 }
 
 QtBinding::~QtBinding() {
@@ -86,11 +83,11 @@ void QtBinding::applyFocusAndSpeech() {
 void QtBinding::arm() {
     const auto deadline = app_.nextDeadline();
     if (!deadline) {
-        timer_.stop();
+        wake_.stop();
         return;
     }
     const auto wait = std::max<qint64>(0, *deadline - clock_.elapsed());
-    timer_.start(std::chrono::milliseconds(wait));
+    wake_.start(std::chrono::milliseconds(wait));
 }
 
 FormWindow* QtBinding::windowOf(const Form& form) const {
@@ -139,14 +136,14 @@ void QtBinding::formUnloaded(Form& form) {
 
 // The windows stay on screen behind the box; the application ends when it closes.
 void QtBinding::errorRaised(const RuntimeError& error) {
-    timer_.stop();
+    wake_.stop();
     showErrorBox(error);
 }
 
 void QtBinding::applicationEnded() {
     for (auto& [form, window] : windows_) window->detach();
     windows_.clear();
-    timer_.stop();
+    wake_.stop();
     QCoreApplication::exit(exitCode());
 }
 

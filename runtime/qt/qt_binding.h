@@ -6,13 +6,12 @@
 // then Application::type(); the model's Text changes and marks the form. Then
 // refresh() copies the model's state to every widget where it differs, turns
 // each form's changed area into a repaint of its window, and re-arms the one
-// real timer to the application's next deadline.
+// real timer (WakeTimer) to the application's next deadline.
 //
 // The observer side keeps one window per loaded form, reports a run-time error
 // in a modal box, and ends the event loop when the application ends: exit code
 // 0, or 1 after a run-time error.
 #include <QElapsedTimer>
-#include <QTimer>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,6 +22,7 @@
 #include "runtime/qt/input_sink.h"
 #include "runtime/qt/keyboard_watch.h"
 #include "runtime/qt/picture_cache.h"
+#include "runtime/qt/wake_timer.h"
 
 namespace kestrav::qt {
 
@@ -65,7 +65,7 @@ private:
     std::uint64_t synced_ = 0;  // the application's change count at the last refresh
     std::map<std::string, std::vector<FormCommand>, std::less<>> commands_;
     QElapsedTimer clock_;
-    QTimer timer_;
+    WakeTimer wake_{[this] { runDue(); }};
     KeyboardWatch keyboard_;
     CaretRest caretRest_;
     QMetaObject::Connection focusChanged_;

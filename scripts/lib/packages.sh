@@ -5,7 +5,8 @@
 # the script goes on (for machines whose packages are managed elsewhere).
 
 # The fonts are the project's own (assets/fonts): no font package is needed.
-kestrav_build_packages=(cmake ninja-build g++ qt6-base-dev libjpeg-dev poppler-utils)
+# libglib2.0-dev: the real clock wakes the program through a GLib source of Qt's event loop.
+kestrav_build_packages=(cmake ninja-build g++ qt6-base-dev libglib2.0-dev libjpeg-dev poppler-utils)
 # The tests and benchmarks (BUILD_TESTING).
 kestrav_test_packages=(libgtest-dev libgmock-dev libxcb-damage0-dev libxcb-composite0-dev)
 # The accessibility run reads the program's accessibility tree over a private session bus.
