@@ -3,6 +3,7 @@
 #include <glib.h>
 
 #include <QAbstractEventDispatcher>
+#include <algorithm>
 #include <utility>
 
 namespace kestrav::qt {
@@ -12,7 +13,35 @@ namespace {
 struct WakeSource {
     GSource source;  // first: GLib hands this back as the source
     WakeTimer* owner;
+    gint64 deadline;  // on GLib's monotonic clock, in microseconds; -1: none
 };
+
+WakeSource& wakeOf(GSource* source) { return *reinterpret_cast<WakeSource*>(source); }
+
+// The loop asks before each wait how long it may wait, and after it whether
+// the source is due: moving the deadline is a store, and the loop, which runs
+// on this thread alone, reads it at its next turn. (A ready time would wake
+// the loop through its wake-up descriptor at every arming.)
+gboolean prepare(GSource* source, gint* timeout) {
+    const gint64 deadline = wakeOf(source).deadline;
+    if (deadline < 0) {
+        *timeout = -1;
+        return FALSE;
+    }
+    const gint64 left = deadline - g_source_get_time(source);
+    if (left <= 0) {
+        *timeout = 0;
+        return TRUE;
+    }
+    // Rounded up to the millisecond: the call comes at or after the deadline.
+    *timeout = gint(std::min<gint64>((left + 999) / 1000, G_MAXINT));
+    return FALSE;
+}
+
+gboolean check(GSource* source) {
+    const gint64 deadline = wakeOf(source).deadline;
+    return deadline >= 0 && g_source_get_time(source) >= deadline;
+}
 
 bool loopIsGlib() {
     const QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance();
@@ -28,12 +57,11 @@ WakeTimer::WakeTimer(std::function<void()> due) : due_(std::move(due)) {
         QObject::connect(&fallback_, &QTimer::timeout, [this] { due_(); });
         return;
     }
-    // Neither prepare nor check: GLib wakes for the ready time alone.
-    static GSourceFuncs funcs = {nullptr, nullptr, &WakeTimer::dispatch, nullptr, nullptr, nullptr};
+    static GSourceFuncs funcs = {&prepare, &check, &WakeTimer::dispatch, nullptr, nullptr, nullptr};
     source_ = g_source_new(&funcs, sizeof(WakeSource));
-    reinterpret_cast<WakeSource*>(source_)->owner = this;
+    wakeOf(source_).owner = this;
+    wakeOf(source_).deadline = -1;
     g_source_set_priority(source_, G_PRIORITY_DEFAULT);  // as Qt's own timers
-    g_source_set_ready_time(source_, -1);
     // Qt runs the main thread's loop on the context it made the thread's default.
     GMainContext* context = g_main_context_ref_thread_default();
     g_source_attach(source_, context);
@@ -51,25 +79,24 @@ void WakeTimer::start(std::chrono::milliseconds wait) {
         fallback_.start(wait);
         return;
     }
-    // GLib rounds its wait up to the millisecond: the call comes at or after this moment.
-    g_source_set_ready_time(source_, g_get_monotonic_time() + std::chrono::microseconds(wait).count());
+    wakeOf(source_).deadline = g_get_monotonic_time() + std::chrono::microseconds(wait).count();
 }
 
 void WakeTimer::stop() {
     if (source_)
-        g_source_set_ready_time(source_, -1);
+        wakeOf(source_).deadline = -1;
     else
         fallback_.stop();
 }
 
 bool WakeTimer::isActive() const {
-    return source_ ? g_source_get_ready_time(source_) != -1 : fallback_.isActive();
+    return source_ ? wakeOf(source_).deadline >= 0 : fallback_.isActive();
 }
 
 int WakeTimer::dispatch(GSource* source, int (*)(void*), void*) {
-    WakeTimer* owner = reinterpret_cast<WakeSource*>(source)->owner;
-    g_source_set_ready_time(source, -1);  // once per arming, as a single-shot timer
-    owner->due_();
+    WakeSource& wake = wakeOf(source);
+    wake.deadline = -1;  // once per arming, as a single-shot timer
+    wake.owner->due_();
     return G_SOURCE_CONTINUE;
 }
 

@@ -3,8 +3,8 @@
 // deadline, and is armed again after every wake-up.
 //
 // Under Qt's GLib event loop (Qt's own choice on Linux) it is a GLib source
-// whose ready time is moved: arming it is a store, and its wake-up calls the
-// binding straight from the loop. A QTimer would register a new timer at every
+// that tells the loop its deadline: arming it is a store, and its wake-up
+// calls the binding straight from the loop. A QTimer would register a new timer at every
 // arming, drop it at every wake-up, and pass each wake-up through Qt's event
 // delivery: on the screens whose polls tick every 50 ms that cost the program
 // more than its own work for the tick. Under any other event loop it is a
