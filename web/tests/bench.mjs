@@ -106,7 +106,12 @@ async function processTime(page) {
 // which a plain script replays every change the exercise makes during the
 // stretch (attributes, texts, box values, focus moves), without the module.
 // The changes are forwarded as they happen and replayed `lag` later at their
-// own moments; the copy's stretch is measured `lag` later to match.
+// own moments; the copy's stretch is measured `lag` later to match. The lag is
+// a multiple of none of the exercise's timer periods (10, 50, 200, 250, 500,
+// 2000 ms). A copy that redraws just after the page has drawn the same changes
+// comes out a tenth or more cheaper than alone (likely the browser's code and
+// data just warmed by the page, on cores that share their caches), one that
+// redraws just before, dearer: the copy must do neither.
 // The copy also wakes when the page wakes: each timer task the page runs is
 // one timer task in the copy at the same moment, empty or carrying the
 // changes that task made, as the desktop's reference windows repaint with
@@ -116,7 +121,7 @@ async function processTime(page) {
 // pointer resting over changing elements costs the browser hover updates at
 // every frame, the same with or without the module.
 async function cpuShareWithReference(browser, page, seconds, extra, begin = async () => {}) {
-  const lag = 500;
+  const lag = 725;
   const { snapshot, focus } = await page.evaluate(() => {
     const all = [...document.querySelectorAll('*')];
     const copy = document.documentElement.cloneNode(true);
