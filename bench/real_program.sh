@@ -43,8 +43,8 @@ trap 'stop_reference; kill "$TWIN_XVFB_PID" 2>/dev/null; end_session' EXIT
 # cpu_against_reference NAME SECONDS TIMERS NOTE: the program's CPU time over
 # SECONDS against the reference's over the same span, started beside it. The
 # reference repaints, in bare Qt windows, every area the program's visible
-# windows repaint, as they repaint it, and wakes for timers of the intervals
-# TIMERS (ms, the program's timers that run through the span).
+# windows repaint, at the wake-ups of timers of the intervals TIMERS (ms, the
+# program's timers that run through the span), out of step with the program.
 cpu_against_reference() {
     local name=$1 seconds=$2 timers=$3 note=$4 windows fifo="$OUT/reference.in" i
     windows=$(xdotool search --onlyvisible --pid "$KESTRAV_PID" 2>/dev/null | tr '\n' ' ')

@@ -1,5 +1,5 @@
 // The reference for the real program's CPU share: bare Qt windows repainting
-// the areas the program repaints, when it repaints them.
+// the areas the program repaints, as often as it repaints them.
 //
 // It watches the program's windows on the program's display with the X
 // DAMAGE extension: the server reports every area a client puts into a
@@ -7,11 +7,19 @@
 // each watched window it shows a plain QWidget of the same size on its own
 // display and repaints the same area there, with a picture drawn unscaled
 // through the area, as the program draws its pictures. It also wakes as
-// often as the program's timers do (their intervals are given), with nothing
-// to do. That is the least any Qt widget program pays to show the same
-// changes at the same rate with the same timers on this machine: Qt's event
-// loop, its paint, its backing store and its copy to the X server, without
-// the program's own work (model, layers, child widgets, line edits).
+// often as the program's timers do (their intervals are given), and repaints
+// at those wake-ups, as the program paints at its own. That is the least any
+// Qt widget program pays to show the same changes at the same rate with the
+// same timers on this machine: Qt's event loop, its paint, its backing store
+// and its copy to the X server, without the program's own work (model,
+// layers, child widgets, line edits).
+//
+// An area is repainted at the first of those wake-ups at least `Lag` after
+// the program flushed it, out of step with the program's own repaints: a
+// reference that repaints right after the program has painted the same kind
+// of change runs Qt's code and data the program has just warmed, on cores
+// that share their caches, and came out a fifth to a quarter cheaper than one
+// that does not, with the same wake-ups and the same repaints.
 //
 // The program's windows are redirected (Composite) while it watches, so that
 // the server reports areas painted under another window too: the program
@@ -33,7 +41,9 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <chrono>
 #include <cstdlib>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -41,6 +51,10 @@
 #include <vector>
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+// Out of step with the program's timers (50, 200 and 500 ms) and its caret (500 ms).
+constexpr auto Lag = std::chrono::milliseconds(700);
 
 // Two pictures of the window's size, drawn in turn so that every repaint
 // really changes the pixels it covers.
@@ -66,7 +80,15 @@ public:
         ++areas_;
         pixels_ += qint64(area.width()) * area.height();
         if (area.width() * area.height() > largest_.width() * largest_.height()) largest_ = area.size();
-        update(area);
+        pending_.push_back({area, Clock::now() + Lag});
+    }
+
+    // The areas due by now, repainted at one of the reference's timer wake-ups.
+    void repaintDue(Clock::time_point now) {
+        while (!pending_.empty() && pending_.front().due <= now) {
+            update(pending_.front().area);
+            pending_.pop_front();
+        }
     }
 
     void forgetAreas() {
@@ -88,6 +110,11 @@ protected:
     }
 
 private:
+    struct Pending {
+        QRect area;
+        Clock::time_point due;
+    };
+    std::deque<Pending> pending_;
     QImage pictures_[2];
     int next_ = 0;
     long long areas_ = 0, pixels_ = 0;
@@ -166,6 +193,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc < 4) fail("usage: kestrav-repaint-reference PROGRAM_DISPLAY TIMER_MS,... WINDOW_ID...");
     DamageWatch watch(argv[1]);
+    std::map<xcb_window_t, std::unique_ptr<MirrorWindow>> mirrors;
     // The program's timers started at moments of their own (a form's load, a
     // click), so they seldom fall due together: each wakes it on its own. These
     // start a few milliseconds apart for the same reason.
@@ -174,11 +202,13 @@ int main(int argc, char** argv) {
         auto timer = std::make_unique<QTimer>();
         timer->setTimerType(Qt::PreciseTimer);
         timer->setInterval(interval.toInt());
-        QObject::connect(timer.get(), &QTimer::timeout, [] {});
+        QObject::connect(timer.get(), &QTimer::timeout, [&mirrors] {
+            const auto now = Clock::now();
+            for (const auto& [window, mirror] : mirrors) mirror->repaintDue(now);
+        });
         QTimer::singleShot(7 + 13 * int(timers.size()), Qt::PreciseTimer, timer.get(), qOverload<>(&QTimer::start));
         timers.push_back(std::move(timer));
     }
-    std::map<xcb_window_t, std::unique_ptr<MirrorWindow>> mirrors;
     for (int i = 3; i < argc; ++i) {
         const auto window = xcb_window_t(std::strtoul(argv[i], nullptr, 0));
         auto mirror = std::make_unique<MirrorWindow>(watch.size(window));
