@@ -40,8 +40,8 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
-#include <cstdio>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <map>
