@@ -9,6 +9,10 @@
 // delivery: on the screens whose polls tick every 50 ms that cost the program
 // more than its own work for the tick. Under any other event loop it is a
 // single-shot QTimer, with the same behaviour.
+//
+// GLib does not run a source again while it runs: a loop opened from `due`
+// gets no wake-ups until `due` returns (the only one, the error box, comes
+// after the timer is stopped). Loops opened from input (menus, dialogs) do.
 #include <QTimer>
 #include <chrono>
 #include <functional>
