@@ -1,6 +1,8 @@
 // The program's real timer, on the event loop it finds: GLib's (Qt's own
 // choice here), and, run again with QT_NO_GLIB=1, Qt's plain Unix loop.
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QTest>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -55,6 +57,28 @@ TEST(WakeTimer, ArmsAgainFromItsOwnCall) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return calls == 3; }, 2000));
     QTest::qWait(50);
     EXPECT_EQ(calls, 3);
+}
+
+// A loop opened from elsewhere (a context menu, a dialog) still gets wake-ups:
+// the exercise's timers go on while it is open.
+TEST(WakeTimer, WakesInsideALoopOpenedFromElsewhere) {
+    QEventLoop menu;
+    bool menuOpen = false, menuClosed = false;
+    int callsInMenu = 0;
+    WakeTimer timer([&] {
+        callsInMenu += menuOpen;
+        menu.quit();
+    });
+    QTimer::singleShot(0, [&] {
+        timer.start(milliseconds(20));
+        QTimer::singleShot(1000, &menu, &QEventLoop::quit);
+        menuOpen = true;
+        menu.exec();
+        menuOpen = false;
+        menuClosed = true;
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menuClosed; }, 3000));
+    EXPECT_EQ(callsInMenu, 1);
 }
 
 }  // namespace
